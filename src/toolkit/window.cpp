@@ -1,0 +1,153 @@
+#include "toolkit/window.h"
+
+#include <algorithm>
+
+#include "toolkit/menu.h"
+#include "toolkit/timer.h"
+
+namespace velorix::toolkit {
+
+Window::Window(Environment& env, std::string name, std::string caption)
+    : env_(&env), name_(std::move(name)), caption_(std::move(caption)) {}
+
+Window::~Window() {
+  // Controls are members of the subclass and are gone by now.
+}
+
+void Window::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  notify(WindowEvent::Caption);
+}
+
+void Window::setClientSize(double width, double height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  notify(WindowEvent::Size);
+}
+
+void Window::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Form_Load();
+  notify(WindowEvent::Loaded);
+}
+
+void Window::show() {
+  load();
+  if (!loaded_) return;  // Form_Load unloaded it again
+  if (!shown_) {
+    shown_ = true;
+    notify(WindowEvent::Shown);
+  } else {
+    notify(WindowEvent::BroughtToFront);
+  }
+}
+
+void Window::hide() {
+  if (!shown_) return;
+  shown_ = false;
+  notify(WindowEvent::Hidden);
+}
+
+bool Window::unload(UnloadMode mode) {
+  if (!loaded_ || unloading_) return !loaded_;
+  unloading_ = true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel == 0) Form_Unload(cancel);
+  unloading_ = false;
+  if (cancel != 0) return false;
+  for (Control* c : controls_)
+    if (c->kind() == ControlKind::Timer) static_cast<Timer*>(c)->halt();
+  loaded_ = false;
+  shown_ = false;
+  focus_ = nullptr;
+  popup_ = nullptr;
+  notify(WindowEvent::Unloaded);
+  return true;
+}
+
+Gate Window::userClose() {
+  if (!shown_) return Gate::WindowNotShown;
+  unload(UnloadMode::CloseBox);
+  return Gate::Open;
+}
+
+Control* Window::find(std::string_view name, int index) const {
+  for (Control* c : controls_)
+    if (c->name() == name && c->index() == index) return c;
+  return nullptr;
+}
+
+MenuItem* Window::findMenu(const std::vector<std::string>& captions) const {
+  if (captions.empty()) return nullptr;
+  const std::vector<MenuItem*>* level = &menuBar_;
+  MenuItem* found = nullptr;
+  for (const std::string& caption : captions) {
+    found = nullptr;
+    for (MenuItem* m : *level)
+      if (m->text() == caption) { found = m; break; }
+    if (!found) return nullptr;
+    level = &found->children();
+  }
+  return found;
+}
+
+void Window::setFocus(Control* c) {
+  if (c == focus_) return;
+  Control* old = focus_;
+  focus_ = c;
+  if (old && old->onLostFocus) old->onLostFocus();
+  if (focus_ == c && c && c->onGotFocus) c->onGotFocus();
+  notify(WindowEvent::Focus);
+}
+
+Gate Window::userKey(int keyAscii) {
+  if (!shown_) return Gate::WindowNotShown;
+  if (focus_) return focus_->userKey(keyAscii);
+  if (onKeyPress) onKeyPress(keyAscii);
+  return Gate::Open;
+}
+
+void Window::popupMenu(MenuItem& menu) {
+  popup_ = &menu;
+  notify(WindowEvent::PopupMenu);
+}
+
+void Window::registerState(std::string name, StateRef ref) {
+  states_.emplace_back(std::move(name), ref);
+}
+
+const StateRef* Window::state(std::string_view name) const {
+  for (const auto& [n, ref] : states_)
+    if (n == name) return &ref;
+  return nullptr;
+}
+
+void Window::addObserver(WindowObserver* o) {
+  if (std::find(observers_.begin(), observers_.end(), o) == observers_.end())
+    observers_.push_back(o);
+}
+
+void Window::removeObserver(WindowObserver* o) { std::erase(observers_, o); }
+
+void Window::registerControl(Control& c) {
+  controls_.push_back(&c);
+  for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->controlAdded(*this, c);
+}
+
+void Window::unregisterControl(Control& c) {
+  std::erase(controls_, &c);
+  std::erase(menuBar_, static_cast<MenuItem*>(nullptr));
+  if (focus_ == &c) focus_ = nullptr;
+}
+
+void Window::registerMenu(MenuItem& m) { menuBar_.push_back(&m); }
+
+void Window::notify(WindowEvent what) {
+  for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->windowChanged(*this, what);
+}
+
+}  // namespace velorix::toolkit
