@@ -25,6 +25,8 @@ class Timer : public Control {
   bool running() const { return timerEnabled_ && interval_ > 0; }
   // Stops without changing the enabled flag (the window unloads).
   void halt();
+  // Starts it again if it is enabled (the window loads).
+  void resume() { restart(); }
 
  private:
   void restart();

@@ -30,6 +30,9 @@ void Window::setClientSize(double width, double height) {
 void Window::load() {
   if (loaded_) return;
   loaded_ = true;
+  // Timers that the design leaves enabled start with the window.
+  for (Control* c : controls_)
+    if (c->kind() == ControlKind::Timer) static_cast<Timer*>(c)->resume();
   Form_Load();
   notify(WindowEvent::Loaded);
 }
@@ -140,7 +143,8 @@ void Window::registerControl(Control& c) {
 
 void Window::unregisterControl(Control& c) {
   std::erase(controls_, &c);
-  std::erase(menuBar_, static_cast<MenuItem*>(nullptr));
+  std::erase_if(menuBar_, [&](MenuItem* m) { return static_cast<Control*>(m) == &c; });
+  if (popup_ && static_cast<Control*>(popup_) == &c) popup_ = nullptr;
   if (focus_ == &c) focus_ = nullptr;
 }
 

@@ -1,0 +1,91 @@
+#include "toolkit/dialogs.h"
+
+namespace velorix::toolkit {
+
+MsgAnswer Dialogs::message(MessageBoxSpec spec) {
+  if (spec.title.empty()) spec.title = applicationTitle_;
+  return showMessage(spec);
+}
+
+MsgAnswer Dialogs::message(std::string text, MsgIcon icon, MsgButtons buttons, std::string title,
+                           MsgAnswer defaultButton) {
+  return message(MessageBoxSpec{std::move(text), std::move(title), icon, buttons, defaultButton});
+}
+
+namespace {
+bool offers(MsgButtons b, MsgAnswer a) {
+  switch (b) {
+    case MsgButtons::OK: return a == MsgAnswer::OK;
+    case MsgButtons::OKCancel: return a == MsgAnswer::OK || a == MsgAnswer::Cancel;
+    case MsgButtons::YesNo: return a == MsgAnswer::Yes || a == MsgAnswer::No;
+    case MsgButtons::YesNoCancel: return a != MsgAnswer::OK;
+  }
+  return false;
+}
+}  // namespace
+
+MsgAnswer ScriptedDialogs::showMessage(const MessageBoxSpec& spec) {
+  MsgAnswer answer = spec.defaultButton;
+  if (!answers_.empty()) {
+    // A queued answer the box does not offer falls back to its default button.
+    if (offers(spec.buttons, answers_.front())) answer = answers_.front();
+    answers_.pop_front();
+  }
+  messages_.push_back({spec, answer});
+  if (onMessage) onMessage(messages_.back());
+  return answer;
+}
+
+std::optional<std::string> ScriptedDialogs::fileDialog(const FileDialogSpec& spec) {
+  std::optional<std::string> answer;
+  if (!files_.empty()) {
+    answer = files_.front();
+    files_.pop_front();
+  }
+  fileDialogs_.push_back({spec, answer});
+  if (onFileDialog) onFileDialog(fileDialogs_.back());
+  return answer;
+}
+
+Colour ScriptedDialogs::chooseColour(const std::string& title) {
+  if (!colourAnswers_.empty()) {
+    if (colourAnswers_.front()) lastColour_ = *colourAnswers_.front();
+    colourAnswers_.pop_front();
+  }
+  coloursShown_.push_back({title, lastColour_});
+  if (onColour) onColour(coloursShown_.back());
+  return lastColour_;
+}
+
+const char* msgIconText(MsgIcon i) {
+  switch (i) {
+    case MsgIcon::None: return "none";
+    case MsgIcon::Question: return "question";
+    case MsgIcon::Warning: return "warning";
+    case MsgIcon::Information: return "information";
+    case MsgIcon::Critical: return "critical";
+  }
+  return "none";
+}
+
+const char* msgButtonsText(MsgButtons b) {
+  switch (b) {
+    case MsgButtons::OK: return "OK";
+    case MsgButtons::OKCancel: return "OKCancel";
+    case MsgButtons::YesNo: return "YesNo";
+    case MsgButtons::YesNoCancel: return "YesNoCancel";
+  }
+  return "OK";
+}
+
+const char* msgAnswerText(MsgAnswer a) {
+  switch (a) {
+    case MsgAnswer::OK: return "OK";
+    case MsgAnswer::Cancel: return "Cancel";
+    case MsgAnswer::Yes: return "Yes";
+    case MsgAnswer::No: return "No";
+  }
+  return "OK";
+}
+
+}  // namespace velorix::toolkit
