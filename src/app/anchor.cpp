@@ -1,0 +1,2 @@
+// placeholder until the desk lands
+namespace velorix { void deskLibraryAnchor() {} }
