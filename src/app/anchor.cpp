@@ -1,2 +1,0 @@
-// placeholder until the desk lands
-namespace velorix { void deskLibraryAnchor() {} }

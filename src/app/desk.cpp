@@ -1,0 +1,125 @@
+#include "app/desk.h"
+
+#include <algorithm>
+
+#include "desk/hoofdblad.h"
+#include "desk/overschuif.h"
+#include "playback/playdesk.h"
+
+namespace velorix {
+
+DeskWindow::DeskWindow(Desk& desk, std::string name, std::string caption)
+    : toolkit::Window(desk.env(), std::move(name), std::move(caption)), desk_(&desk) {}
+
+DeskState& DeskWindow::state() const { return desk_->state(); }
+
+template <typename W>
+void Desk::registerWindow(const char* name) {
+  slots_.push_back({name, [](Desk& d) -> std::unique_ptr<toolkit::Window> { return std::make_unique<W>(d); }, nullptr});
+}
+
+Desk::Desk(Platform platform) : platform_(std::move(platform)), env_{platform_.timers, platform_.dialogs} {
+  registerWindow<class Hoofdblad>("Hoofdblad");
+  registerWindow<class Playdesk>("Playdesk");
+  registerWindow<class overschuif>("overschuif");
+}
+
+Desk::~Desk() {
+  // Windows go first, newest first, while the state they point into lives.
+  for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
+    if (!it->window) continue;
+    it->window->removeObserver(this);
+    for (DeskObserver* o : observers_) o->windowDestroyed(*it->window);
+    it->window.reset();
+  }
+  collectGarbage();
+}
+
+void Desk::start() {
+  started_ = true;
+  // The main desk's load loads and shows the playback wing.
+  Hoofdblad().show();
+}
+
+Desk::Slot* Desk::slot(std::string_view name) {
+  for (Slot& s : slots_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const Desk::Slot* Desk::slot(std::string_view name) const {
+  for (const Slot& s : slots_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+toolkit::Window* Desk::window(std::string_view name) {
+  Slot* s = slot(name);
+  if (!s) return nullptr;
+  if (!s->window) {
+    s->window = s->make(*this);
+    s->window->addObserver(this);
+    for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->windowCreated(*s->window);
+  }
+  return s->window.get();
+}
+
+toolkit::Window* Desk::loadedWindow(std::string_view name) const {
+  const Slot* s = slot(name);
+  return s && s->window && s->window->loaded() ? s->window.get() : nullptr;
+}
+
+class Hoofdblad& Desk::Hoofdblad() { return static_cast<class Hoofdblad&>(*window("Hoofdblad")); }
+class Playdesk& Desk::Playdesk() { return static_cast<class Playdesk&>(*window("Playdesk")); }
+class overschuif& Desk::overschuif() { return static_cast<class overschuif&>(*window("overschuif")); }
+
+std::vector<std::string> Desk::windowNames() const {
+  std::vector<std::string> names;
+  for (const Slot& s : slots_) names.push_back(s.name);
+  return names;
+}
+
+std::vector<toolkit::Window*> Desk::windows() const {
+  std::vector<toolkit::Window*> out;
+  for (const Slot& s : slots_)
+    if (s.window) out.push_back(s.window.get());
+  return out;
+}
+
+void Desk::windowChanged(toolkit::Window& w, toolkit::WindowEvent what) {
+  if (what != toolkit::WindowEvent::Unloaded) return;
+  // The window's handlers may still be running: keep the object until the
+  // event is over, but let the next use create a fresh one.
+  for (Slot& s : slots_) {
+    if (s.window.get() != &w) continue;
+    w.removeObserver(this);
+    graveyard_.push_back(std::move(s.window));
+  }
+  if (ended() && !endedReported_) {
+    endedReported_ = true;
+    if (onEnded) onEnded();
+  }
+}
+
+void Desk::collectGarbage() {
+  while (!graveyard_.empty()) {
+    std::vector<std::unique_ptr<toolkit::Window>> dead;
+    dead.swap(graveyard_);
+    for (auto& w : dead)
+      for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->windowDestroyed(*w);
+    dead.clear();
+  }
+}
+
+bool Desk::ended() const {
+  if (!started_) return false;
+  return std::none_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.window && s.window->loaded(); });
+}
+
+void Desk::addObserver(DeskObserver* o) {
+  if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void Desk::removeObserver(DeskObserver* o) { std::erase(observers_, o); }
+
+}  // namespace velorix

@@ -1,0 +1,92 @@
+#pragma once
+// The desk: its state, its windows and the platform it runs on. Windows are
+// created on first use and live while they are loaded; an unloaded window is
+// dropped (after the event that unloaded it has finished) and the next use
+// creates it afresh from its design, as a reloaded form would be.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/platform.h"
+#include "desk/desk_state.h"
+#include "toolkit/environment.h"
+#include "toolkit/window.h"
+
+namespace velorix {
+
+class Hoofdblad;
+class Playdesk;
+class overschuif;
+
+// Told when a window object comes into being or goes away (the renderer).
+class DeskObserver {
+ public:
+  virtual ~DeskObserver() = default;
+  virtual void windowCreated(toolkit::Window& w) = 0;
+  virtual void windowDestroyed(toolkit::Window&) {}
+};
+
+class Desk : private toolkit::WindowObserver {
+ public:
+  explicit Desk(Platform platform);
+  ~Desk() override;
+  Desk(const Desk&) = delete;
+  Desk& operator=(const Desk&) = delete;
+
+  DeskState& state() { return state_; }
+  Platform& platform() { return platform_; }
+  toolkit::Environment& env() { return env_; }
+  toolkit::Dialogs& dialogs() { return platform_.dialogs; }
+  toolkit::TimerHost& timers() { return platform_.timers; }
+
+  // Start-up: the main desk loads (and with it the playback wing) and shows.
+  void start();
+
+  // The windows, created on demand (not loaded until shown or loaded).
+  class Hoofdblad& Hoofdblad();
+  class Playdesk& Playdesk();
+  class overschuif& overschuif();
+
+  // A window by its name, created on demand; nullptr for an unknown name.
+  toolkit::Window* window(std::string_view name);
+  // The window if it exists and is loaded ("if the window is open").
+  toolkit::Window* loadedWindow(std::string_view name) const;
+  bool isLoaded(std::string_view name) const { return loadedWindow(name) != nullptr; }
+  // Names of every window the desk knows.
+  std::vector<std::string> windowNames() const;
+  // The window objects that exist now.
+  std::vector<toolkit::Window*> windows() const;
+
+  // Frees windows that were unloaded. Call between events, never inside one.
+  void collectGarbage();
+  // The program has ended: it was started and its last window is gone.
+  bool ended() const;
+  std::function<void()> onEnded;
+
+  void addObserver(DeskObserver* o);
+  void removeObserver(DeskObserver* o);
+
+ private:
+  struct Slot {
+    std::string name;
+    std::function<std::unique_ptr<toolkit::Window>(Desk&)> make;
+    std::unique_ptr<toolkit::Window> window;
+  };
+  void windowChanged(toolkit::Window& w, toolkit::WindowEvent what) override;
+  Slot* slot(std::string_view name);
+  const Slot* slot(std::string_view name) const;
+  template <typename W> void registerWindow(const char* name);
+
+  Platform platform_;
+  toolkit::Environment env_;
+  DeskState state_;
+  std::vector<Slot> slots_;
+  std::vector<std::unique_ptr<toolkit::Window>> graveyard_;
+  std::vector<DeskObserver*> observers_;
+  bool started_ = false;
+  bool endedReported_ = false;
+};
+
+}  // namespace velorix

@@ -1,0 +1,25 @@
+#pragma once
+// What the desk needs of the machine it runs on. The Qt program passes real
+// timers and dialogs; tests and the scenario runner pass virtual time,
+// scripted dialogs and fake devices.
+#include <functional>
+#include <string>
+
+#include "toolkit/dialogs.h"
+#include "toolkit/timer_host.h"
+
+namespace velorix {
+
+class SystemInfoTool;
+
+struct Platform {
+  toolkit::TimerHost& timers;
+  toolkit::Dialogs& dialogs;
+  // Today's date as the short date text of the machine ("22/12/2026").
+  std::function<std::string()> today;
+  // Finds and starts the system information program of the About window;
+  // nullptr: there is none.
+  SystemInfoTool* systemInfo = nullptr;
+};
+
+}  // namespace velorix
