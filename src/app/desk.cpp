@@ -4,6 +4,7 @@
 
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
+#include "output/dmx_output.h"
 #include "playback/playdesk.h"
 
 namespace velorix {
@@ -18,7 +19,10 @@ void Desk::registerWindow(const char* name) {
   slots_.push_back({name, [](Desk& d) -> std::unique_ptr<toolkit::Window> { return std::make_unique<W>(d); }, nullptr});
 }
 
-Desk::Desk(Platform platform) : platform_(std::move(platform)), env_{platform_.timers, platform_.dialogs} {
+Desk::Desk(Platform platform)
+    : platform_(std::move(platform)),
+      ownOutput_(platform_.output ? nullptr : std::make_unique<RecordingDmxOutput>()),
+      env_{platform_.timers, platform_.dialogs} {
   registerWindow<class Hoofdblad>("Hoofdblad");
   registerWindow<class Playdesk>("Playdesk");
   registerWindow<class overschuif>("overschuif");
@@ -34,6 +38,8 @@ Desk::~Desk() {
   }
   collectGarbage();
 }
+
+DmxOutput& Desk::dmxOutput() { return platform_.output ? *platform_.output : *ownOutput_; }
 
 void Desk::start() {
   started_ = true;

@@ -40,6 +40,8 @@ class Desk : private toolkit::WindowObserver {
   toolkit::Environment& env() { return env_; }
   toolkit::Dialogs& dialogs() { return platform_.dialogs; }
   toolkit::TimerHost& timers() { return platform_.timers; }
+  // The platform's output devices, or the desk's own recording stand-in.
+  DmxOutput& dmxOutput();
 
   // Start-up: the main desk loads (and with it the playback wing) and shows.
   void start();
@@ -80,6 +82,7 @@ class Desk : private toolkit::WindowObserver {
   template <typename W> void registerWindow(const char* name);
 
   Platform platform_;
+  std::unique_ptr<DmxOutput> ownOutput_;
   toolkit::Environment env_;
   DeskState state_;
   std::vector<Slot> slots_;

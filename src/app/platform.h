@@ -11,6 +11,7 @@
 namespace velorix {
 
 class SystemInfoTool;
+class DmxOutput;
 
 struct Platform {
   toolkit::TimerHost& timers;
@@ -20,6 +21,9 @@ struct Platform {
   // Finds and starts the system information program of the About window;
   // nullptr: there is none.
   SystemInfoTool* systemInfo = nullptr;
+  // The output devices the tick sends the frame to; nullptr: the desk keeps
+  // a RecordingDmxOutput of its own that only counts frames.
+  DmxOutput* output = nullptr;
 };
 
 }  // namespace velorix

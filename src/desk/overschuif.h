@@ -1,12 +1,31 @@
 #pragma once
-// Placeholder: the window's design and handlers come next.
+// The About window: the program's title, version and description, an OK
+// button and a button that starts the system information program.
 #include "app/desk_window.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/picture_box.h"
 
 namespace velorix {
 
 class overschuif : public DeskWindow {
  public:
-  explicit overschuif(Desk& desk) : DeskWindow(desk, "overschuif", "About") {}
+  explicit overschuif(Desk& desk);
+
+  toolkit::PictureBox picIcon{*this, "picIcon"};
+  toolkit::Label lblTitle{*this, "lblTitle"};
+  toolkit::Label lblVersion{*this, "lblVersion"};
+  toolkit::Label lblDescription{*this, "lblDescription"};
+  toolkit::Button cmdOK{*this, "cmdOK"};
+  toolkit::Button cmdSysInfo{*this, "cmdSysInfo"};
+
+  void cmdOK_Click();
+  void cmdSysInfo_Click();
+  // Starts the platform's system information program, or says it cannot.
+  void StartSysInfo();
+
+ protected:
+  void Form_Load() override;
 };
 
 }  // namespace velorix
