@@ -23,21 +23,6 @@ constexpr double k255Cubed = 16581375.0;    // 255^3
 // range (a hand-edited file) must not wrap the 16-bit entry.
 std::int16_t toLevel(long long v) { return static_cast<std::int16_t>(std::clamp<long long>(v, 0, 255)); }
 
-// TEMPORARY: reach the main desk's faders once its window has them.
-template <typename H>
-double mainFaderLevel(H& h, int i) {
-  if constexpr (requires { h.Slider1[i].value(); }) return levelOf(h.Slider1[i].value());
-  else return 0;
-}
-template <typename H>
-void setMainFader(H& h, int i, int value) {
-  if constexpr (requires { h.Slider1[i].setValue(value); }) h.Slider1[i].setValue(value);
-}
-template <typename H>
-void setChannelsMaster(H& h, int value) {
-  if constexpr (requires { h.channels.setValue(value); }) h.channels.setValue(value);
-}
-
 }  // namespace
 
 void Playdesk::Update_Screen_Output() {
@@ -82,7 +67,7 @@ void Playdesk::Update_Screen_Output() {
       if (k == 0 || v > best) best = v;
     }
     const long long w = nearest((targetPreset * p * st.Screen_Levels[ts][i] +
-                                 preset * q * mainFaderLevel(mainDesk, i)) /
+                                 preset * q * levelOf(mainDesk.Slider1[i].value())) /
                                 k255Squared);
     st.Screen_Output[i] = toLevel(std::max(best, w));
   }
@@ -98,7 +83,7 @@ void Playdesk::Slider1_Scroll(int) { Update_Screen_Output(); }
 void Playdesk::Subs_Change() { Update_Screen_Output(); }
 
 // One direction only: the main desk's channel master follows Preset.
-void Playdesk::Preset_Change() { setChannelsMaster(desk().Hoofdblad(), Preset.value()); }
+void Playdesk::Preset_Change() { desk().Hoofdblad().channels.setValue(Preset.value()); }
 
 void Playdesk::Submix_Clear_Click() {
   for (auto& fader : Slider1) fader.setValue(255);
@@ -116,8 +101,7 @@ void Playdesk::Clear_All_Click() {
   Timer4.setTimerEnabled(false);
   Timer3.setTimerEnabled(false);
   st.Run_Chase_Output.fill(0);
-  auto& mainDesk = desk().Hoofdblad();
-  for (int i = 0; i < 32; ++i) setMainFader(mainDesk, i, 255);
+  for (auto& fader : desk().Hoofdblad().Slider1) fader.setValue(255);
 }
 
 }  // namespace velorix

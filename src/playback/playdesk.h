@@ -6,10 +6,10 @@
 // the output mixer.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "app/desk_window.h"
+#include "controls/vr_log_slider.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/control_array.h"
@@ -21,23 +21,6 @@
 #include "toolkit/timer.h"
 
 namespace velorix {
-
-// TEMPORARY: stands in for the logarithmic slider until controls/vr_log_slider.h
-// is there; the wing only sets and reads Value and handles ValChange.
-class FadeTimeStandIn : public toolkit::Control {
- public:
-  FadeTimeStandIn(toolkit::Window& w, std::string name)
-      : Control(w, toolkit::ControlKind::LogSlider, std::move(name)) {}
-  double Value() const { return value_; }
-  void setValue(double v) {
-    value_ = v;
-    if (onValChange) onValChange(v);
-  }
-  std::function<void(double)> onValChange;
-
- private:
-  double value_ = 0;
-};
 
 class Playdesk : public DeskWindow {
  public:
@@ -69,7 +52,7 @@ class Playdesk : public DeskWindow {
   toolkit::Slider Screen_Num_sel{*this, "Screen_Num_sel", -1, toolkit::Orientation::Horizontal,
                                  toolkit::SliderStyle::ScrollBar};
   toolkit::TextBox screen_txt{*this, "screen_txt"};
-  FadeTimeStandIn Screen_Fade_Time{*this, "Screen_Fade_Time"};  // TEMPORARY kind, see above
+  controls::VRLogSlider Screen_Fade_Time{*this, "Screen_Fade_Time"};
   toolkit::Label Label_Fade_Max{*this, "Label_Fade_Max"};
   toolkit::Label Label_Fade_Min{*this, "Label_Fade_Min"};
   toolkit::Label Label_Fade_Time{*this, "Label_Fade_Time"};
