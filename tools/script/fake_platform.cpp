@@ -1,0 +1,58 @@
+#include "fake_platform.h"
+
+#include <clocale>
+#include <ctime>
+#include <locale.h>
+
+#include "common/colour.h"
+#include "lexer.h"
+
+namespace velorix::script {
+
+std::string machineToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[64] = {0};
+  // The machine's own date format; the numbers of the runner stay in C.
+  locale_t dates = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
+  if (dates) {
+    strftime_l(buf, sizeof buf, "%x", &local, dates);
+    freelocale(dates);
+  } else {
+    std::strftime(buf, sizeof buf, "%x", &local);
+  }
+  return buf;
+}
+
+FakePlatform::FakePlatform(std::function<void(const std::string&)> emit) : emit_(std::move(emit)) {
+  dialogs_.onMessage = [this](const toolkit::ScriptedDialogs::ShownMessage& m) { emit_(messageLine(m)); };
+  dialogs_.onFileDialog = [this](const toolkit::ScriptedDialogs::ShownFileDialog& d) { emit_(dialogLine(d)); };
+  dialogs_.onColour = [this](const toolkit::ScriptedDialogs::ShownColour& c) { emit_(colourLine(c)); };
+}
+
+Platform FakePlatform::platform() {
+  Platform p{timers_, dialogs_, [this] { return today_ ? *today_ : machineToday(); }};
+  return p;
+}
+
+std::string messageLine(const toolkit::ScriptedDialogs::ShownMessage& m) {
+  return "message " + quoted(m.spec.title) + " " + quoted(m.spec.text) + " " + toolkit::msgIconText(m.spec.icon) +
+         " " + toolkit::msgButtonsText(m.spec.buttons) + " " + toolkit::msgAnswerText(m.spec.defaultButton) +
+         " -> " + toolkit::msgAnswerText(m.answer);
+}
+
+std::string dialogForm(const toolkit::FileDialogSpec& spec) {
+  return std::string(spec.save ? "save" : "open") + " " + quoted(spec.title) + " " + quoted(spec.filter) + " " +
+         quoted(spec.defaultExt) + " " + quoted(spec.fileName);
+}
+
+std::string dialogLine(const toolkit::ScriptedDialogs::ShownFileDialog& d) {
+  return "dialog " + dialogForm(d.spec) + " -> " + (d.answer ? quoted(*d.answer) : std::string("cancel"));
+}
+
+std::string colourLine(const toolkit::ScriptedDialogs::ShownColour& c) {
+  return "colour " + quoted(c.title) + " -> " + colourText(c.answer);
+}
+
+}  // namespace velorix::script

@@ -1,0 +1,24 @@
+#pragma once
+// The desk and device readings: dmx A..B, the last message box, file
+// dialog and colour chooser, ended, frames and the device logs.
+#include "target.h"
+#include "value.h"
+
+namespace velorix {
+class Desk;
+class RecordingDmxOutput;
+}  // namespace velorix
+
+namespace velorix::script {
+
+class FakePlatform;
+
+struct ReadingSources {
+  Desk& desk;
+  FakePlatform& platform;
+  const RecordingDmxOutput& output;
+};
+
+Value readingValue(const Target& t, const ReadingSources& from);
+
+}  // namespace velorix::script

@@ -1,0 +1,115 @@
+#include "runner.h"
+
+#include <exception>
+#include <istream>
+#include <ostream>
+
+#include "app/desk.h"
+#include "common/text_number.h"
+#include "script_error.h"
+#include "session.h"
+
+namespace velorix::script {
+
+Runner::Runner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+Runner::~Runner() = default;
+
+void Runner::emit(const std::string& line) { out_ << line << '\n'; }
+
+void Runner::report(const char* gate) { emit(std::string("ignored: ") + gate); }
+
+int Runner::run(std::istream& in, const std::string& fileName) {
+  file_ = fileName;
+  lineNumber_ = 0;
+  expects_ = failures_ = 0;
+  const auto where = [this] { return file_ + ":" + plainText(lineNumber_) + ": "; };
+  try {
+    session_ = std::make_unique<Session>([this](const std::string& l) { emit(l); });
+  } catch (const std::exception& e) {
+    err_ << file_ << ": the desk failed to start: " << e.what() << '\n';
+    return kError;
+  }
+  std::string text;
+  while (std::getline(in, text)) {
+    ++lineNumber_;
+    if (lineNumber_ == 1 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    try {
+      const Line line = splitLine(text);
+      if (line.words.empty()) continue;
+      emit("> " + line.source);
+      execute(line);
+      session_->desk().collectGarbage();
+    } catch (const ScriptError& e) {
+      out_.flush();
+      err_ << where() << e.what() << '\n';
+      return kError;
+    } catch (const std::exception& e) {
+      out_.flush();
+      err_ << where() << "the desk failed: " << e.what() << '\n';
+      return kError;
+    }
+  }
+  if (failures_ > 0) {
+    emit("FAILED: " + plainText(failures_) + " of " + plainText(expects_) + " expects");
+    return kFailed;
+  }
+  emit("passed: " + plainText(expects_) + " expects");
+  return kPassed;
+}
+
+const char* helpText() {
+  return R"(velorix-script FILE.vsc   (or - for standard input)
+
+Runs a scenario against a fresh headless desk: the main desk loaded, the
+playback wing shown, virtual time 0, the output timer running. Prints a
+transcript ("> line" for each command, then what it printed) and exits
+0 when every expect held, 1 when an expect failed, 2 on a line it cannot
+run (the message names the file, the line and the word).
+
+Lines: one command per line, words separated by blanks, # starts a comment,
+"texts" with \" \\ \r \n \t. Numbers are decimal with '.'. C locale.
+
+Names:
+  Window.Control  Window.Control(i)  Window.Control.part   controls and parts
+  menu W "&File" "&Reset Desk"                              menu items
+  Table  Table(i,j,k)                                       table cells
+  Window.State  Window.State(i)                             window state
+  Window.caption|loaded|shown|height|width|left|top|focus   window properties
+  X.prop: value text tooltip enabled visible backcolour forecolour checked
+    index items count bold italic selstart sellength left top width height
+    interval min max locked maxlength, and the custom controls' own
+    properties by name (Value MinValue MaxValue logAxis ScaleFactor; Max Min
+    BarColor BackColor Vertical BorderStyle)
+  menu W "..." .prop: text enabled visible checked shortcut
+  Readings: dmx A..B, messages, lastmessage, lasttitle, lasticon,
+    lastbuttons, lastdefault, lastdialog, lastcolourtitle, ended, frames
+    (portwrites, portlog, usbframe, usbcalls, okicalls: with the device layers)
+
+Commands:
+  open W | close W                   show (loading first) | the close box
+  click C | rightclick C | dblclick C
+  press C [left|right] | release C [left|right]   at the middle of C
+  mouse W|C X Y [left|right]         button down at X, Y twips
+  mousemove C X Y [left|none] | mouseup C X Y [left|right]
+  drag C V | set C V                 fader, lever, scroll bar
+  type C "text" | replace C "text" | key C|W N | leave C | choose C N
+  menu W "Caption" ... | popup W "Caption"
+  answer OK|Cancel|Yes|No | file "path" | file cancel | colour N | colour cancel
+  wait MS | tick [N]
+  print X | expect X V | expectnear X V TOL | poke X V
+  restart | today "TEXT"
+  usb driver|adapter yes|no, usb fail NAME, usb ok, oki yes|no,
+  oki fail read|write, oki ok          (with the device layers)
+
+Printed forms: numbers plain, reals shortest (at most 15 digits), texts
+quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.
+An operator action the toolkit refuses prints "ignored: disabled",
+"ignored: hidden" or "ignored: window not shown". Message boxes, file
+dialogs and colour choosers print a line as they are answered; a failed
+expect prints "FAIL file:line X = actual, expected V".
+)";
+}
+
+}  // namespace velorix::script
