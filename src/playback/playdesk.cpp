@@ -23,7 +23,8 @@ namespace {
 constexpr double kMargin = 120;
 constexpr double kStripLeft = 120, kStripStep = 630, kStripWidth = 555;
 constexpr double kBoxHeight = 315;
-constexpr double kFaderTop = 780, kFaderHeight = 3600;
+constexpr double kNameTop = 480;
+constexpr double kFaderTop = 840, kFaderHeight = 3540;
 constexpr double kMasterLeft = 7860, kMasterStep = 690;
 constexpr double kFrameTop = 60, kFrameWidth = 3480, kFrameHeight = 4560;
 constexpr double kSceneLeft = 10860, kRunLeft = 14460;
@@ -63,7 +64,7 @@ void Playdesk::design() {
     place(Text5[k], x, kMargin, kStripWidth, kBoxHeight);
     lockedBox(Text5[k]);
     Text5[k].setText(plainText(k + 1));
-    place(Text2[k], x, kMargin + 330, kStripWidth, kBoxHeight);
+    place(Text2[k], x, kNameTop, kStripWidth, kBoxHeight);
     lockedBox(Text2[k]);
     place(Slider1[k], x + 45, kFaderTop, kStripWidth - 90, kFaderHeight);
     Slider1[k].setRange(0, 255);
@@ -91,7 +92,7 @@ void Playdesk::design() {
   for (int j = 0; j < 4; ++j) {
     const double x = kMasterLeft + j * kMasterStep;
     Master& m = masters[j];
-    place(m.label, x - 60, kMargin + 330, kStripWidth + 120, kBoxHeight);
+    place(m.label, x - 60, kNameTop, kStripWidth + 120, kBoxHeight);
     m.label.setText(m.caption);
     m.label.setAlignment(Alignment::Center);
     m.label.setBold(true);
@@ -129,14 +130,14 @@ void Playdesk::design() {
   screen_txt.setMaxLength(20);
   screen_txt.setToolTip("Screen Description");
   place(Screen_Fade_Time, 120, 1410, 800, 2175);
-  place(Label_Fade_Max, 960, 1455, 660, 255);
+  place(Label_Fade_Max, 1140, 1455, 660, 255);
   Label_Fade_Max.setText("25.5s");
-  place(Label_Fade_Min, 960, 3240, 660, 255);
+  place(Label_Fade_Min, 1140, 3240, 660, 255);
   Label_Fade_Min.setText("0");
   place(Label_Fade_Time, 120, 3660, 1500, 255);
   Label_Fade_Time.setText("Fade Time");
   Label_Fade_Time.setAlignment(Alignment::Center);
-  place(screen_intxt, 960, 2310, 900, 375);
+  place(screen_intxt, 1140, 2310, 840, 375);
   lockedBox(screen_intxt);
   screen_intxt.setBold(true);
   screen_intxt.setToolTip("Fade In Time");

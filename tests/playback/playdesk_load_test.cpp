@@ -106,5 +106,18 @@ TEST_F(LoadTest, MainDeskButtonShowsTheMainDesk) {
   EXPECT_TRUE(mainDesk.shown());
 }
 
+// The real start-up: the main desk's load initialises the tables, then
+// loads and shows the wing.
+TEST_F(LoadTest, StartUpLoadsAndShowsTheWing) {
+  desk.start();
+  EXPECT_TRUE(wing.shown());
+  EXPECT_EQ(st.Run_Chase, 32);
+  EXPECT_EQ(st.Screen_Count, 1);
+  EXPECT_EQ(st.Screen_Next[99], 100);
+  EXPECT_EQ(wing.Command1[4].toolTip(), " Chase Select  5");
+  EXPECT_EQ(wing.Main.value(), mainDesk.Main.value());
+  EXPECT_TRUE(dialogs.messages().empty());
+}
+
 }  // namespace
 }  // namespace velorix::testing
