@@ -98,7 +98,9 @@ void Desk::windowChanged(toolkit::Window& w, toolkit::WindowEvent what) {
   // event is over, but let the next use create a fresh one.
   for (Slot& s : slots_) {
     if (s.window.get() != &w) continue;
-    w.removeObserver(this);
+    // The desk stays an observer until the object is freed: leaving the
+    // list now, in the middle of this notification, would make the window
+    // skip the observer after us.
     graveyard_.push_back(std::move(s.window));
   }
   if (ended() && !endedReported_) {
@@ -111,8 +113,10 @@ void Desk::collectGarbage() {
   while (!graveyard_.empty()) {
     std::vector<std::unique_ptr<toolkit::Window>> dead;
     dead.swap(graveyard_);
-    for (auto& w : dead)
+    for (auto& w : dead) {
+      w->removeObserver(this);
       for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->windowDestroyed(*w);
+    }
     dead.clear();
   }
 }
