@@ -2,6 +2,7 @@
 // names the scenario runner reaches.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "common/colour.h"
@@ -74,6 +75,33 @@ TEST_F(LoadTest, SetsScreenNumberingAndStopsTheChasePlayers) {
     EXPECT_FALSE(timers.isRunning(*t)) << t->name();
   EXPECT_EQ(wing.Timer3.interval(), 100);
   EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// A control that fails while the load sets it.
+struct FailingObserver : toolkit::ControlObserver {
+  void controlChanged(toolkit::Control&, toolkit::Property what) override {
+    if (what == toolkit::Property::Text) throw std::runtime_error("Submix box refused its name");
+  }
+};
+
+TEST_F(LoadTest, AFailureIsReportedAndStopsTheLoad) {
+  FailingObserver failing;
+  st.Submix_Names[3] = "Side";
+  st.Screen_Count = 60;
+  wing.Text2[3].addObserver(&failing);
+  wing.show();
+  wing.Text2[3].removeObserver(&failing);
+
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  const auto& shown = dialogs.messages()[0].spec;
+  EXPECT_EQ(shown.text, "Submix box refused its name");
+  EXPECT_EQ(shown.buttons, toolkit::MsgButtons::OK);
+  // Steps before the failure ran; the rest did not.
+  EXPECT_EQ(wing.Command1[31].toolTip(), " Chase Select  32");
+  EXPECT_EQ(wing.Text2[2].toolTip(), " Submix  3 Name ");
+  EXPECT_EQ(wing.Text2[3].toolTip(), "");
+  EXPECT_EQ(st.Screen_Count, 60);
+  EXPECT_TRUE(wing.loaded());
 }
 
 // The runner reads and pokes these by name.
