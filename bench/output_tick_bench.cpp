@@ -1,0 +1,102 @@
+// The output tick with every source active: 32 faders, every contribution
+// table filled, a submix selected under its master, all 512 addresses
+// patched. Reports the time per tick and the heap allocations per tick.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "app/desk.h"
+#include "desk/hoofdblad.h"
+#include "desk/output_mixer.h"
+#include "output/dmx_output.h"
+#include "playback/playdesk.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/timer_host.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace velorix {
+namespace {
+
+struct BusyDesk {
+  toolkit::VirtualTimerHost timers;
+  toolkit::ScriptedDialogs dialogs;
+  RecordingDmxOutput output;
+  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr, .output = &output}};
+
+  explicit BusyDesk(bool runMode) {
+    desk.start();
+    DeskState& s = desk.state();
+    Hoofdblad& main = desk.Hoofdblad();
+    for (int c = 0; c < 32; ++c) main.Slider1[c].setValue((c * 37) % 256);
+    main.channels.setValue(30);
+    main.Submix.setValue(40);
+    desk.Playdesk().Main.setValue(20);
+    desk.Playdesk().Preset.setValue(10);
+    for (int a = 0; a < 512; ++a) s.Patch_Table[a] = static_cast<std::int16_t>(a % 32 + 1);
+    for (int c = 0; c < 32; ++c) {
+      for (int k = 0; k < 12; ++k) s.Submix_Levels[c][k] = (c * 13 + k * 29) % 256;
+      s.Chase_Output[c] = (c * 11) % 256;
+      s.Screen_Output[c] = static_cast<std::int16_t>((c * 17) % 256);
+      s.Run_Chase_Output[c] = static_cast<std::int16_t>((c * 19) % 256);
+      s.Flash_Output[c] = static_cast<std::int16_t>((c * 23) % 256);
+    }
+    s.Current_Submix = 5;
+    s.Run_Mode = runMode;
+    s.Output_Device = 3;  // the recording device: the step is a call, no transfer
+    main.Timer1_Timer();
+  }
+};
+
+void tick(benchmark::State& state, bool runMode) {
+  BusyDesk b(runMode);
+  Hoofdblad& main = b.desk.Hoofdblad();
+  const long before = allocations.load();
+  for (auto _ : state) {
+    main.Timer1_Timer();
+    benchmark::DoNotOptimize(b.desk.state().DMX_Out.data());
+    benchmark::ClobberMemory();
+  }
+  const long made = allocations.load() - before;
+  state.counters["allocs_per_tick"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+
+void BM_OutputTick(benchmark::State& state) { tick(state, false); }
+void BM_OutputTickRunMode(benchmark::State& state) { tick(state, true); }
+
+// The arithmetic alone, without reading the controls or calling the device.
+void BM_MixFrame(benchmark::State& state) {
+  BusyDesk b(false);
+  const MixerFaders f = readMixerFaders(b.desk);
+  for (auto _ : state) {
+    mixFrame(b.desk.state(), f);
+    benchmark::DoNotOptimize(b.desk.state().DMX_Out.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_OutputTick);
+BENCHMARK(BM_OutputTickRunMode);
+BENCHMARK(BM_MixFrame);
+
+}  // namespace
+}  // namespace velorix
+
+BENCHMARK_MAIN();
