@@ -15,8 +15,6 @@ class DeskWindow : public toolkit::Window {
   DeskWindow(Desk& desk, std::string name, std::string caption);
   Desk& desk() const { return *desk_; }
   DeskState& state() const;
-  // The window's own named state stays reachable beside the desk tables.
-  using toolkit::Window::state;
   // The window's own named state (Fade_Position...) stays reachable too.
   using toolkit::Window::state;
 
