@@ -12,8 +12,10 @@ Control::Control(Window& window, ControlKind kind, std::string name, int index)
 }
 
 Control::~Control() {
-  for (ControlObserver* o : observers_)
-    if (o) o->controlDestroyed(*this);
+  // An observer told of the end may remove itself; tell a copy of the list.
+  const std::vector<ControlObserver*> observers = std::move(observers_);
+  observers_.clear();
+  for (ControlObserver* o : observers) o->controlDestroyed(*this);
   window_->unregisterControl(*this);
 }
 

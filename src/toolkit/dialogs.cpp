@@ -2,16 +2,6 @@
 
 namespace velorix::toolkit {
 
-MsgAnswer Dialogs::message(MessageBoxSpec spec) {
-  if (spec.title.empty()) spec.title = applicationTitle_;
-  return showMessage(spec);
-}
-
-MsgAnswer Dialogs::message(std::string text, MsgIcon icon, MsgButtons buttons, std::string title,
-                           MsgAnswer defaultButton) {
-  return message(MessageBoxSpec{std::move(text), std::move(title), icon, buttons, defaultButton});
-}
-
 namespace {
 bool offers(MsgButtons b, MsgAnswer a) {
   switch (b) {
@@ -22,7 +12,23 @@ bool offers(MsgButtons b, MsgAnswer a) {
   }
   return false;
 }
+
+MsgAnswer firstButton(MsgButtons b) {
+  return b == MsgButtons::YesNo || b == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::OK;
+}
 }  // namespace
+
+MsgAnswer Dialogs::message(MessageBoxSpec spec) {
+  if (spec.title.empty()) spec.title = applicationTitle_;
+  // A default button the box does not have means its first button.
+  if (!offers(spec.buttons, spec.defaultButton)) spec.defaultButton = firstButton(spec.buttons);
+  return showMessage(spec);
+}
+
+MsgAnswer Dialogs::message(std::string text, MsgIcon icon, MsgButtons buttons, std::string title,
+                           MsgAnswer defaultButton) {
+  return message(MessageBoxSpec{std::move(text), std::move(title), icon, buttons, defaultButton});
+}
 
 MsgAnswer ScriptedDialogs::showMessage(const MessageBoxSpec& spec) {
   MsgAnswer answer = spec.defaultButton;

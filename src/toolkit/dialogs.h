@@ -20,7 +20,7 @@ struct MessageBoxSpec {
   std::string title;  // empty: the application title
   MsgIcon icon = MsgIcon::None;
   MsgButtons buttons = MsgButtons::OK;
-  MsgAnswer defaultButton = MsgAnswer::OK;
+  MsgAnswer defaultButton = MsgAnswer::OK;  // one the box lacks: its first button
 };
 
 struct FileDialogSpec {

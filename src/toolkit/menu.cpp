@@ -23,7 +23,9 @@ void MenuItem::setChecked(bool c) {
 
 Gate MenuItem::userClick() {
   for (MenuItem* m = this; m; m = m->parent_) {
-    if (!m->visible()) return Gate::Hidden;
+    // The menu shown as a pop-up is usually hidden from the bar; its items work.
+    const bool shownPopup = m != this && m == window().shownPopup();
+    if (!m->visible() && !shownPopup) return Gate::Hidden;
     if (!m->enabled()) return Gate::Disabled;
   }
   if (!window().shown()) return Gate::WindowNotShown;

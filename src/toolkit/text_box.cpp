@@ -77,7 +77,7 @@ void TextBox::setText(std::string text) {
   if (text == this->text()) return;
   Control::setText(std::move(text));
   // A program change puts the caret at the start with nothing selected.
-  selStart_ = std::min(selStart_, charCount(this->text()));
+  selStart_ = 0;
   selLength_ = 0;
   if (onChange) onChange();
 }
@@ -130,7 +130,8 @@ void TextBox::typeOne(int key) {
     const int caret = selStart_ + 1;
     selLength_ = 0;
     setText(t);
-    selStart_ = caret;
+    // The Change handler may have rewritten the text.
+    selStart_ = std::min(caret, charCount(text()));
   } else {
     t += ch;
     setText(t);
