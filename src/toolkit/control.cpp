@@ -122,6 +122,12 @@ int Control::dispatchKeyPress(int keyAscii) {
 Gate Control::userKey(int keyAscii) {
   Gate g = gate();
   if (g != Gate::Open) return g;
+  if (window_->pressDialogButton(keyAscii, this)) return Gate::Open;
+  if (keyAscii == kKeyEnter && kind_ == ControlKind::Button) {
+    // Enter on a focused button presses it.
+    if (onClick) onClick();
+    return Gate::Open;
+  }
   dispatchKeyPress(keyAscii);
   return Gate::Open;
 }

@@ -164,6 +164,7 @@ Gate TextBox::userKey(int keyAscii) {
   Gate g = gate();
   if (g != Gate::Open) return g;
   if (window().focus() != this) window().setFocus(this);
+  if (!multiLine && window().pressDialogButton(keyAscii, this)) return Gate::Open;
   typeOne(dispatchKeyPress(keyAscii));
   return Gate::Open;
 }

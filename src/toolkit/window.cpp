@@ -107,8 +107,17 @@ void Window::setFocus(Control* c) {
   notify(WindowEvent::Focus);
 }
 
+bool Window::pressDialogButton(int keyAscii, const Control* from) {
+  Control* target = keyAscii == kKeyEnter ? defaultButton : keyAscii == kKeyEscape ? cancelButton : nullptr;
+  if (!target) return false;
+  if (from && from->kind() == ControlKind::Button && keyAscii == kKeyEnter) return false;
+  target->userClick();
+  return true;
+}
+
 Gate Window::userKey(int keyAscii) {
   if (!shown_) return Gate::WindowNotShown;
+  if (!focus_ && pressDialogButton(keyAscii, nullptr)) return Gate::Open;
   if (focus_) return focus_->userKey(keyAscii);
   if (onKeyPress) onKeyPress(keyAscii);
   return Gate::Open;

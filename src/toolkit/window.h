@@ -92,6 +92,9 @@ class Window {
   std::function<void(int& keyAscii)> onKeyPress;
   // Operator key press on the window itself (no control focused).
   Gate userKey(int keyAscii);
+  // Enter presses the default button and Escape the cancel button, unless
+  // the key goes to a button (which takes Enter itself). True when pressed.
+  bool pressDialogButton(int keyAscii, const Control* from);
 
   // PopupMenu: shows the children of `menu` as a pop-up at the pointer.
   void popupMenu(MenuItem& menu);
