@@ -16,14 +16,11 @@ overschuif::overschuif(Desk& desk) : DeskWindow(desk, "overschuif", "About") {
   setClientSize(5730, 3240);
   setPosition(2400, 2400);
 
-  picIcon.move(240, 240, 540, 540);
-  picIcon.border = false;
-  picIcon.setBackColour(colours::kCyan);
-  lblTitle.move(1050, 240, 4440, 480);
+  lblTitle.move(360, 240, 5010, 480);
   lblTitle.setFont(toolkit::Font{"MS Sans Serif", 13.5, true, false});
-  lblVersion.move(1050, 780, 4440, 255);
+  lblVersion.move(360, 780, 5010, 255);
   lblDescription.setText("Velorix A PC Based Lighting control Desk");
-  lblDescription.move(1050, 1140, 4440, 600);
+  lblDescription.move(360, 1140, 3720, 600);
   lblDescription.wordWrap = true;
   cmdOK.setText("OK");
   cmdOK.move(4260, 2160, 1260, 375);

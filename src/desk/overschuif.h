@@ -4,7 +4,6 @@
 #include "app/desk_window.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
-#include "toolkit/picture_box.h"
 
 namespace velorix {
 
@@ -12,7 +11,6 @@ class overschuif : public DeskWindow {
  public:
   explicit overschuif(Desk& desk);
 
-  toolkit::PictureBox picIcon{*this, "picIcon"};
   toolkit::Label lblTitle{*this, "lblTitle"};
   toolkit::Label lblVersion{*this, "lblVersion"};
   toolkit::Label lblDescription{*this, "lblDescription"};
