@@ -210,5 +210,27 @@ TEST(ScriptRunner, TranscriptEchoesLinesAndPrintsWhatHappened) {
   EXPECT_EQ(o.out, want);
 }
 
+// The toolkit's windows take no mouse events of their own: a press on the
+// window goes to the control under the pointer, in its own coordinates.
+TEST(ScriptRunner, MouseOnAWindowReachesTheControlUnderThePointer) {
+  const Outcome o = run(
+      "poke Playdesk.Scene.left 0\n"
+      "poke Playdesk.Scene.top 0\n"
+      "poke Playdesk.Screen_Fade_Time.left 30000\n"  // away from every other control
+      "poke Playdesk.Screen_Fade_Time.top 30000\n"
+      "poke Playdesk.Screen_Fade_Time.Value 1\n"
+      "mouse Playdesk 30050 30000\n"  // the slider's own surface, above its track
+      "expect Playdesk.Screen_Fade_Time.Value 240\n"
+      "mouse Playdesk 30050 32150\n"
+      "expect Playdesk.Screen_Fade_Time.Value 0.1\n"
+      "mouse Playdesk 100000 100000\n"
+      "close Playdesk\n"
+      "mouse Playdesk 30050 30000\n");
+  EXPECT_EQ(o.exit, Runner::kPassed) << o.out << o.err;
+  EXPECT_NE(o.out.find("> mouse Playdesk 100000 100000\nignored: no control under the pointer"), std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("> mouse Playdesk 11030 1470\nignored: window not shown"), std::string::npos) << o.out;
+}
+
 }  // namespace
 }  // namespace velorix::script

@@ -64,31 +64,42 @@ toolkit::Rect absoluteRect(const Control& c) {
   return r;
 }
 
-// The window's own mouse events if the toolkit gives windows any; otherwise
-// the topmost control under the pointer that takes mouse events.
+// The control under a point of the window: the topmost one that takes
+// mouse events (lightweight shapes do not), or null.
+Control* controlAt(const toolkit::Window& w, double x, double y) {
+  const auto& controls = w.controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    Control* c = *it;
+    const ControlKind k = c->kind();
+    if (k == ControlKind::MenuItem || k == ControlKind::Timer || k == ControlKind::Shape) continue;
+    if (c->gate() == Gate::Open && absoluteRect(*c).contains(x, y)) return c;
+  }
+  return nullptr;
+}
+
+// Mouse events on a window: the window's own, where the toolkit gives
+// windows mouse events; otherwise those of the control under the pointer.
+// `hit` tells whether anything took them.
 template <typename W>
 Gate windowMouse(W& w, const std::string& cmd, MouseButton b, double x, double y, bool& hit) {
   hit = true;
-  if constexpr (requires { w.userMouseDown(b, x, y); w.userMouseMove(b, x, y); w.userMouseUp(b, x, y); }) {
-    if (cmd == "mouse") return w.userMouseDown(b, x, y);
-    if (cmd == "mousemove") return w.userMouseMove(b, x, y);
-    return w.userMouseUp(b, x, y);
+  if (cmd == "mouse") {
+    if constexpr (requires { w.userMouseDown(b, x, y); }) return w.userMouseDown(b, x, y);
+  } else if (cmd == "mousemove") {
+    if constexpr (requires { w.userMouseMove(b, x, y); }) return w.userMouseMove(b, x, y);
   } else {
-    if (!w.shown()) return Gate::WindowNotShown;
-    const auto& controls = w.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-      Control* c = *it;
-      const ControlKind k = c->kind();
-      if (k == ControlKind::MenuItem || k == ControlKind::Timer || k == ControlKind::Shape) continue;
-      if (c->gate() != Gate::Open || !absoluteRect(*c).contains(x, y)) continue;
-      const toolkit::Rect r = absoluteRect(*c);
-      if (cmd == "mouse") return c->userMouseDown(b, x - r.left, y - r.top);
-      if (cmd == "mousemove") return c->userMouseMove(b, x - r.left, y - r.top);
-      return c->userMouseUp(b, x - r.left, y - r.top);
-    }
+    if constexpr (requires { w.userMouseUp(b, x, y); }) return w.userMouseUp(b, x, y);
+  }
+  if (!w.shown()) return Gate::WindowNotShown;
+  Control* c = controlAt(w, x, y);
+  if (!c) {
     hit = false;
     return Gate::Open;
   }
+  const toolkit::Rect r = absoluteRect(*c);
+  if (cmd == "mouse") return c->userMouseDown(b, x - r.left, y - r.top);
+  if (cmd == "mousemove") return c->userMouseMove(b, x - r.left, y - r.top);
+  return c->userMouseUp(b, x - r.left, y - r.top);
 }
 
 toolkit::MsgAnswer answerWord(const Word& w) {
