@@ -229,7 +229,7 @@ TEST(ScriptRunner, MouseOnAWindowReachesTheControlUnderThePointer) {
   EXPECT_EQ(o.exit, Runner::kPassed) << o.out << o.err;
   EXPECT_NE(o.out.find("> mouse Playdesk 100000 100000\nignored: no control under the pointer"), std::string::npos)
       << o.out;
-  EXPECT_NE(o.out.find("> mouse Playdesk 11030 1470\nignored: window not shown"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("> mouse Playdesk 30050 30000\nignored: window not shown"), std::string::npos) << o.out;
 }
 
 }  // namespace
