@@ -8,7 +8,9 @@
 namespace velorix {
 
 std::string signedText(long long n) {
-  return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+  std::string s = std::to_string(n);
+  if (n >= 0) s.insert(s.begin(), ' ');
+  return s;
 }
 
 std::string plainText(long long n) { return std::to_string(n); }

@@ -15,7 +15,8 @@ Control::~Control() {
   // An observer told of the end may remove itself; tell a copy of the list.
   const std::vector<ControlObserver*> observers = std::move(observers_);
   observers_.clear();
-  for (ControlObserver* o : observers) o->controlDestroyed(*this);
+  for (ControlObserver* o : observers)
+    if (o) o->controlDestroyed(*this);
   window_->unregisterControl(*this);
 }
 
@@ -174,12 +175,17 @@ void Control::addObserver(ControlObserver* o) {
 }
 
 void Control::removeObserver(ControlObserver* o) {
-  std::erase(observers_, o);
+  // During a notification the slot is only cleared, so nobody is skipped.
+  if (notifying_ > 0) std::replace(observers_.begin(), observers_.end(), o, static_cast<ControlObserver*>(nullptr));
+  else std::erase(observers_, o);
 }
 
 void Control::notify(Property what) {
-  // Index loop: an observer may remove itself (the vector only shrinks).
-  for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->controlChanged(*this, what);
+  // Observers may add or remove observers while they are told.
+  ++notifying_;
+  for (std::size_t i = 0; i < observers_.size(); ++i)
+    if (ControlObserver* o = observers_[i]) o->controlChanged(*this, what);
+  if (--notifying_ == 0) std::erase(observers_, static_cast<ControlObserver*>(nullptr));
 }
 
 const char* gateText(Gate g) {

@@ -148,6 +148,7 @@ class Control {
   Rect geometry_;
   Alignment alignment_ = Alignment::Left;
   std::vector<ControlObserver*> observers_;
+  int notifying_ = 0;
 };
 
 const char* gateText(Gate g);  // "disabled", "hidden", "window not shown"

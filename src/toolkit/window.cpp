@@ -143,11 +143,18 @@ void Window::addObserver(WindowObserver* o) {
     observers_.push_back(o);
 }
 
-void Window::removeObserver(WindowObserver* o) { std::erase(observers_, o); }
+void Window::removeObserver(WindowObserver* o) {
+  // During a notification the slot is only cleared, so nobody is skipped.
+  if (notifying_ > 0) std::replace(observers_.begin(), observers_.end(), o, static_cast<WindowObserver*>(nullptr));
+  else std::erase(observers_, o);
+}
 
 void Window::registerControl(Control& c) {
   controls_.push_back(&c);
-  for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->controlAdded(*this, c);
+  ++notifying_;
+  for (std::size_t i = 0; i < observers_.size(); ++i)
+    if (WindowObserver* o = observers_[i]) o->controlAdded(*this, c);
+  if (--notifying_ == 0) std::erase(observers_, static_cast<WindowObserver*>(nullptr));
 }
 
 void Window::unregisterControl(Control& c) {
@@ -160,7 +167,10 @@ void Window::unregisterControl(Control& c) {
 void Window::registerMenu(MenuItem& m) { menuBar_.push_back(&m); }
 
 void Window::notify(WindowEvent what) {
-  for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->windowChanged(*this, what);
+  ++notifying_;
+  for (std::size_t i = 0; i < observers_.size(); ++i)
+    if (WindowObserver* o = observers_[i]) o->windowChanged(*this, what);
+  if (--notifying_ == 0) std::erase(observers_, static_cast<WindowObserver*>(nullptr));
 }
 
 }  // namespace velorix::toolkit

@@ -135,6 +135,7 @@ class Window {
   MenuItem* popup_ = nullptr;
   std::vector<std::pair<std::string, StateRef>> states_;
   std::vector<WindowObserver*> observers_;
+  int notifying_ = 0;
 };
 
 }  // namespace velorix::toolkit
