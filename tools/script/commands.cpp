@@ -325,12 +325,13 @@ void Runner::valueCommand(const std::string& cmd, const std::vector<Word>& w) {
 
 void Runner::expect(const std::vector<Word>& w, bool near) {
   arity(w, near ? 4 : 3, SIZE_MAX, near ? "expectnear X V TOL" : "expect X V");
-  const std::size_t xEnd = w.size() - (near ? 2 : 1);
+  // lastdialog prints several words: they may be written out after it.
+  const bool dialogForm = !near && !w[1].quoted && w[1].text == "lastdialog" && w.size() > 3;
+  const std::size_t xEnd = dialogForm ? 2 : w.size() - (near ? 2 : 1);
   const std::string x = written(w, 1, xEnd);
   Value actual;
   Word wanted = w[xEnd];
-  // lastdialog prints several words: they may be written out after it.
-  if (!near && !w[1].quoted && w[1].text == "lastdialog" && w.size() > 3) {
+  if (dialogForm) {
     const Target t = session_->resolver().valued(w, 1, 2);
     actual = readingValue(t, session_->sources());
     wanted = Word{written(w, 2, w.size()), false};
@@ -347,12 +348,10 @@ void Runner::expect(const std::vector<Word>& w, bool near) {
     expected += " within " + w.back().text;
   } else {
     ok = matches(actual, wanted);
-    if (&wanted != &w[xEnd] && !w[xEnd].quoted) expected = wanted.text;
   }
   if (ok) return;
   ++failures_;
-  const std::string shown = x == "lastdialog" ? written(w, 1, 2) : x;
-  emit("FAIL " + file_ + ":" + plainText(lineNumber_) + " " + shown + " = " + printed(actual) + ", expected " + expected);
+  emit("FAIL " + file_ + ":" + plainText(lineNumber_) + " " + x + " = " + printed(actual) + ", expected " + expected);
 }
 
 void Runner::deviceCommand(const std::string& cmd, const std::vector<Word>& w) {
