@@ -1,0 +1,117 @@
+#include "ui/binders/button_binder.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include "toolkit/button.h"
+#include "toolkit/window.h"
+
+namespace velorix::ui {
+
+using toolkit::Button;
+using toolkit::Property;
+
+QIcon pictureIcon(const std::string& name, const QColor& colour) {
+  // Drawn rather than loaded: crisp at any scale, in the caption's colour.
+  enum { None, Left, Right, Up, Down } dir = None;
+  if (name == "arrow-left") dir = Left;
+  else if (name == "arrow-right") dir = Right;
+  else if (name == "arrow-up") dir = Up;
+  else if (name == "arrow-down") dir = Down;
+  if (dir == None) return {};
+  QPixmap pm(64, 64);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath tri;
+  switch (dir) {
+    case Left: tri.moveTo(14, 32); tri.lineTo(48, 10); tri.lineTo(48, 54); break;
+    case Right: tri.moveTo(50, 32); tri.lineTo(16, 10); tri.lineTo(16, 54); break;
+    case Up: tri.moveTo(32, 14); tri.lineTo(10, 48); tri.lineTo(54, 48); break;
+    case Down: tri.moveTo(32, 50); tri.lineTo(10, 16); tri.lineTo(54, 16); break;
+    case None: break;
+  }
+  tri.closeSubpath();
+  p.fillPath(tri, colour);
+  p.end();
+  return QIcon(pm);
+}
+
+ButtonBinder::ButtonBinder(Button& button, WindowView& view) : Binder(button, view) {}
+
+Button* ButtonBinder::model() const { return static_cast<Button*>(control()); }
+QPushButton* ButtonBinder::button() const { return static_cast<QPushButton*>(widget()); }
+
+QWidget* ButtonBinder::createWidget(QWidget* parent) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(qs(model()->fullName()));
+  b->setAutoDefault(false);
+  b->setDefault(model()->window().defaultButton == model());
+  connect(b, &QPushButton::clicked, this, [this] {
+    if (!writing()) click();
+  });
+  return b;
+}
+
+bool ButtonBinder::keyPress(QKeyEvent* e) {
+  // Enter presses the focused button itself.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    click();
+    return true;
+  }
+  return Binder::keyPress(e);
+}
+
+void ButtonBinder::applyText() { button()->setText(qs(model()->text())); }
+
+void ButtonBinder::apply(Property what) {
+  if (!control() || !widget()) return;
+  switch (what) {
+    case Property::Style: applyColours(); break;
+    case Property::Picture: applyPicture(); break;
+    default: Binder::apply(what);
+  }
+}
+
+void ButtonBinder::placed() {
+  if (!model()->picture().empty()) applyPicture();  // the icon follows the size
+}
+
+void ButtonBinder::applyPicture() {
+  QPushButton* b = button();
+  const QIcon icon = pictureIcon(model()->picture(), b->palette().color(QPalette::ButtonText));
+  b->setIcon(icon);
+  const int side = std::max(8, std::min(b->width(), b->height()) - 8);
+  b->setIconSize(QSize(side, side));
+}
+
+void ButtonBinder::applyColours() {
+  Button& m = *model();
+  QPushButton* b = button();
+  if (m.graphical()) {
+    // The face shows exactly the design's colour (a style's gradient would
+    // wash it out); the caption takes a colour that reads on it.
+    const QColor back = toQColor(m.backColour());
+    const QColor text = m.foreColour() == colours::kButtonText ? readableOn(back) : toQColor(m.foreColour());
+    const QColor edge = back.darker(170);
+    b->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                             " border-radius: 3px; padding: 0 2px; }"
+                             "QPushButton:hover { background-color: %4; }"
+                             "QPushButton:pressed { background-color: %5; }"
+                             "QPushButton:focus { border: 1px solid palette(highlight); }"
+                             "QPushButton:disabled { color: %6; }")
+                         .arg(back.name(), text.name(), edge.name(), back.lighter(110).name(),
+                              back.darker(125).name(), text == QColor(Qt::white) ? back.lighter(150).name()
+                                                                                  : back.darker(160).name()));
+    setRole(b, QPalette::ButtonText, text);
+  } else {
+    b->setStyleSheet(QString());
+    b->setPalette(QPalette());
+    if (m.foreColour() != colours::kButtonText) setRole(b, QPalette::ButtonText, toQColor(m.foreColour()));
+  }
+  if (!m.picture().empty()) applyPicture();
+}
+
+}  // namespace velorix::ui

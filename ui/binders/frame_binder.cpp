@@ -1,0 +1,32 @@
+#include "ui/binders/frame_binder.h"
+
+#include <QGroupBox>
+
+#include "toolkit/label.h"
+
+namespace velorix::ui {
+
+FrameBinder::FrameBinder(toolkit::Frame& frame, WindowView& view) : Binder(frame, view) {}
+
+QGroupBox* FrameBinder::box() const { return static_cast<QGroupBox*>(widget()); }
+
+QWidget* FrameBinder::createWidget(QWidget* parent) {
+  auto* g = new QGroupBox(parent);
+  g->setObjectName(qs(control()->fullName()));
+  g->setFlat(false);
+  return g;
+}
+
+void FrameBinder::applyText() { box()->setTitle(qs(control()->text())); }
+
+void FrameBinder::applyColours() {
+  QGroupBox* g = box();
+  const Colour back = control()->backColour();
+  const bool plain = back == colours::kButtonFace;
+  g->setAutoFillBackground(!plain);
+  if (!plain) setRole(g, QPalette::Window, toQColor(back));
+  if (control()->foreColour() != colours::kButtonText)
+    setRole(g, QPalette::WindowText, toQColor(control()->foreColour()));
+}
+
+}  // namespace velorix::ui

@@ -1,0 +1,38 @@
+#pragma once
+// Picture boxes: a colour box, or a drawing surface that shows the box's
+// drawing (lines, boxes, filled boxes, text) mapped from the box's scale
+// onto its inner area. The pointer reaches MouseDown/Move/Up in twips from
+// the inner area's top left, and Click and DblClick.
+#include "ui/renderer/binder.h"
+
+namespace velorix::toolkit {
+class PictureBox;
+}
+
+namespace velorix::ui {
+
+class PaintedWidget;
+
+class PictureBoxBinder : public Binder {
+ public:
+  PictureBoxBinder(toolkit::PictureBox& box, WindowView& view);
+  // The inner area of the widget (inside the 3-D border, if any).
+  QRect innerRect() const;
+  // Where a point of the box's drawing scale lands on the widget.
+  QPointF toWidget(double x, double y) const;
+
+ protected:
+  QWidget* createWidget(QWidget* parent) override;
+  void apply(toolkit::Property what) override;
+  bool clickOnRelease() const override { return true; }
+  QPointF mouseOrigin() const override;
+
+ private:
+  toolkit::PictureBox* model() const;
+  void paint(QPainter& p);
+};
+
+// The classic sunken 3-D border of boxes, two pixels wide.
+void drawSunkenBorder(QPainter& p, const QRect& r, const QPalette& palette);
+
+}  // namespace velorix::ui

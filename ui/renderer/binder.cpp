@@ -1,0 +1,210 @@
+#include "ui/renderer/binder.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "toolkit/window.h"
+#include "ui/renderer/window_view.h"
+
+namespace velorix::ui {
+
+using toolkit::Control;
+using toolkit::MouseButton;
+using toolkit::Property;
+
+int keyCodeOf(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return toolkit::kKeyEnter;
+    case Qt::Key_Backspace: return toolkit::kKeyBackspace;
+    case Qt::Key_Escape: return toolkit::kKeyEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return 0;
+    default: break;
+  }
+  const QString text = e->text();
+  if (text.isEmpty()) return 0;
+  const auto cps = text.toUcs4();
+  if (cps.isEmpty()) return 0;
+  const int code = static_cast<int>(cps.front());
+  return code == 127 ? 0 : code;
+}
+
+MouseButton toMouseButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::None;
+  }
+}
+
+MouseButton toMouseButtons(Qt::MouseButtons b) {
+  int bits = 0;
+  if (b & Qt::LeftButton) bits |= static_cast<int>(MouseButton::Left);
+  if (b & Qt::RightButton) bits |= static_cast<int>(MouseButton::Right);
+  if (b & Qt::MiddleButton) bits |= static_cast<int>(MouseButton::Middle);
+  return static_cast<MouseButton>(bits);
+}
+
+Binder::Binder(Control& control, WindowView& view) : control_(&control), view_(&view) {
+  control.addObserver(this);
+}
+
+Binder::~Binder() {
+  if (control_) control_->removeObserver(this);
+  // The widget goes with its binder: its event hooks point here.
+  delete widget_.data();
+}
+
+const TwipScale& Binder::scale() const { return view_->scale(); }
+
+void Binder::realize(QWidget* parent) {
+  widget_ = createWidget(parent);
+  if (!widget_) return;
+  watch(widget_);
+  if (QWidget* f = focusTarget()) f->setFocusPolicy(control_->focusable() ? Qt::StrongFocus : Qt::NoFocus);
+  Writing w(this);
+  // Range before value, items before the selection, geometry last.
+  for (Property p : {Property::Style, Property::Font, Property::BackColour, Property::Range,
+                     Property::Items, Property::Value, Property::ListIndex, Property::Checked,
+                     Property::Text, Property::Selection, Property::Locked, Property::Picture,
+                     Property::Drawing, Property::Custom, Property::ToolTip, Property::Enabled})
+    apply(p);
+  place();
+}
+
+void Binder::place() {
+  if (!control_ || !widget_) return;
+  QWidget* parent = view_->parentFor(*control_);
+  if (parent && widget_->parentWidget() != parent) widget_->setParent(parent);
+  widget_->setGeometry(scale().rect(control_->geometry()));
+  widget_->setVisible(control_->visible());
+  placed();
+}
+
+void Binder::takeFocus() {
+  QWidget* target = focusTarget();
+  if (!control_ || !target || target->hasFocus()) return;
+  if (target->focusPolicy() == Qt::NoFocus) return;
+  Writing w(this);
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+void Binder::apply(Property what) {
+  if (!control_ || !widget_) return;
+  switch (what) {
+    case Property::ToolTip: widget_->setToolTip(qs(control_->toolTip())); break;
+    case Property::Enabled: widget_->setEnabled(control_->enabled()); break;
+    case Property::Visible:
+    case Property::Geometry: place(); break;
+    case Property::Font: applyFont(); break;
+    case Property::BackColour:
+    case Property::ForeColour: applyColours(); break;
+    case Property::Text: applyText(); break;
+    default: break;
+  }
+}
+
+void Binder::applyFont() { widget_->setFont(toQFont(control_->font())); }
+
+void Binder::controlChanged(Control& c, Property what) {
+  if (&c != control_ || !widget_) return;
+  if (echoes(what) && (inUser_ > 0 || holding())) return;  // shown after the action
+  Writing w(this);
+  apply(what);
+}
+
+void Binder::controlDestroyed(Control& c) {
+  if (&c != control_) return;
+  control_ = nullptr;
+  if (widget_) {
+    widget_->hide();
+    widget_->deleteLater();
+  }
+  view_->binderDied(*this, c);
+}
+
+void Binder::watch(QWidget* w) { w->installEventFilter(this); }
+
+bool Binder::keyPress(QKeyEvent* e) {
+  const int code = keyCodeOf(e);
+  if (code == 0) return false;
+  if (view_->pressDialogButton(code, takesEnter())) return true;
+  user([code](Control& c) { c.userKey(code); });
+  return false;
+}
+
+bool Binder::mouseEvent(QWidget* source, QMouseEvent* e) {
+  if (!forwardMouse() || !widget_) return false;
+  const QPointF local = source == widget_ ? e->position() : QPointF(source->mapTo(widget_.data(), e->position().toPoint()));
+  const QPointF p = local - mouseOrigin();
+  const double x = scale().twips(p.x()), y = scale().twips(p.y());
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      afterDoubleClick_ = false;
+      user([&](Control& c) { c.userMouseDown(toMouseButton(e->button()), x, y); });
+      break;
+    case QEvent::MouseMove:
+      user([&](Control& c) { c.userMouseMove(toMouseButtons(e->buttons()), x, y); });
+      break;
+    case QEvent::MouseButtonRelease: {
+      const bool click = clickOnRelease() && e->button() == Qt::LeftButton && !afterDoubleClick_ &&
+                         widget_->rect().contains(local.toPoint());
+      afterDoubleClick_ = false;
+      user([&](Control& c) {
+        c.userMouseUp(toMouseButton(e->button()), x, y);
+        if (click) c.userClick();
+      });
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      // The second press of a double click is the DblClick, not a MouseDown;
+      // its release raises MouseUp but no second Click.
+      if (e->button() == Qt::LeftButton) {
+        afterDoubleClick_ = true;
+        user([](Control& c) { c.userDblClick(); });
+      } else {
+        user([&](Control& c) { c.userMouseDown(toMouseButton(e->button()), x, y); });
+      }
+      break;
+    default: break;
+  }
+  return false;
+}
+
+bool Binder::eventFilter(QObject* watched, QEvent* event) {
+  if (!control_ || !widget_) return false;
+  auto* source = qobject_cast<QWidget*>(watched);
+  if (!source) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return mouseEvent(source, static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+      if (source != focusTarget()) return false;
+      return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      if (source != focusTarget() || writing()) return false;
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // Switching windows, menus and pop-ups keep the control's focus.
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+          reason == Qt::MenuBarFocusReason)
+        return false;
+      const bool focused = control_->window().focus() == control_;
+      if (event->type() == QEvent::FocusIn && !focused)
+        user([](Control& c) { c.userFocus(); });
+      else if (event->type() == QEvent::FocusOut && focused)
+        user([](Control& c) { c.userLeave(); });
+      return false;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace velorix::ui
