@@ -4,6 +4,7 @@
 
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
+#include "desk/realout.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
 
@@ -26,9 +27,11 @@ Desk::Desk(Platform platform)
   registerWindow<class Hoofdblad>("Hoofdblad");
   registerWindow<class Playdesk>("Playdesk");
   registerWindow<class overschuif>("overschuif");
+  registerWindow<class Realout>("Realout");
 }
 
 Desk::~Desk() {
+  loadedRealout_ = nullptr;
   // Windows go first, newest first, while the state they point into lives.
   for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
     if (!it->window) continue;
@@ -78,6 +81,7 @@ toolkit::Window* Desk::loadedWindow(std::string_view name) const {
 class Hoofdblad& Desk::Hoofdblad() { return static_cast<class Hoofdblad&>(*window("Hoofdblad")); }
 class Playdesk& Desk::Playdesk() { return static_cast<class Playdesk&>(*window("Playdesk")); }
 class overschuif& Desk::overschuif() { return static_cast<class overschuif&>(*window("overschuif")); }
+class Realout& Desk::Realout() { return static_cast<class Realout&>(*window("Realout")); }
 
 std::vector<std::string> Desk::windowNames() const {
   std::vector<std::string> names;
@@ -93,7 +97,9 @@ std::vector<toolkit::Window*> Desk::windows() const {
 }
 
 void Desk::windowChanged(toolkit::Window& w, toolkit::WindowEvent what) {
+  if (what == toolkit::WindowEvent::Loaded && w.name() == "Realout") loadedRealout_ = static_cast<class Realout*>(&w);
   if (what != toolkit::WindowEvent::Unloaded) return;
+  if (&w == loadedRealout_) loadedRealout_ = nullptr;
   // The window's handlers may still be running: keep the object until the
   // event is over, but let the next use create a fresh one.
   for (Slot& s : slots_) {

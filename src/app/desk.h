@@ -18,6 +18,7 @@ namespace velorix {
 
 class Hoofdblad;
 class Playdesk;
+class Realout;
 class overschuif;
 
 // Told when a window object comes into being or goes away (the renderer).
@@ -50,6 +51,10 @@ class Desk : private toolkit::WindowObserver {
   class Hoofdblad& Hoofdblad();
   class Playdesk& Playdesk();
   class overschuif& overschuif();
+  class Realout& Realout();
+  // The output monitor while it is loaded, else nullptr: the output tick
+  // asks this on every tick, so it is a pointer kept, not a lookup by name.
+  class Realout* loadedRealout() const { return loadedRealout_; }
 
   // A window by its name, created on demand; nullptr for an unknown name.
   toolkit::Window* window(std::string_view name);
@@ -88,6 +93,7 @@ class Desk : private toolkit::WindowObserver {
   std::vector<Slot> slots_;
   std::vector<std::unique_ptr<toolkit::Window>> graveyard_;
   std::vector<DeskObserver*> observers_;
+  class Realout* loadedRealout_ = nullptr;
   bool started_ = false;
   bool endedReported_ = false;
 };

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/text_number.h"
 #include "desk/overschuif.h"
+#include "desk/realout.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
 
@@ -303,22 +304,17 @@ void Hoofdblad::showWindow(const char* name) {
 
 void Hoofdblad::Command21_Click() { desk().Playdesk().show(); }
 void Hoofdblad::Command3_Click() { showWindow("Chases"); }
-void Hoofdblad::Command22_Click() { showWindow("Realout"); }
+void Hoofdblad::Command22_Click() { desk().Realout().show(); }
 void Hoofdblad::port_setup_Click() { showWindow("Portsetup"); }
 void Hoofdblad::editpatch_Click() { showWindow("editpatchlist"); }
-void Hoofdblad::realoutput_Click() { showWindow("Realout"); }
+void Hoofdblad::realoutput_Click() { desk().Realout().show(); }
 // On whatever channel the properties window showed last (Edit_Channel is kept).
 void Hoofdblad::Channel_Edit_Click() { showWindow("Channel_Names"); }
 void Hoofdblad::Chase_Screen_Click() { showWindow("Chases"); }
 void Hoofdblad::Project_info_Click() { showWindow("Project_text"); }
 void Hoofdblad::Aboutmenu_Click() { desk().overschuif().show(); }
 
-// --- Submix memory: the selection, Save and Recal come with the submix work ----------
-
-void Hoofdblad::Submix_Plus_Click() {}   // next submix, 12 wraps to 1, then the display
-void Hoofdblad::Submix_Minus_Click() {}  // previous submix, 1 wraps to 12, then the display
-void Hoofdblad::Submix_Recal_Click() {}  // the selected submix onto the channel faders
-void Hoofdblad::Submix_Prog_Click() {}   // the channel faders and the name into the submix
+// The submix memory's handlers (+, -, Save, Recal) are in submix_memory.cpp.
 
 // --- File commands: each comes with the work on its file ------------------------------
 

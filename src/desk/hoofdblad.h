@@ -3,6 +3,8 @@
 // masters, blackout and clear, the output indicator, the submix memory, the
 // buttons and menus that open the other windows, and the output timer whose
 // tick mixes everything into the DMX frame. Its load starts the program.
+#include <string>
+
 #include "app/desk_window.h"
 #include "toolkit/button.h"
 #include "toolkit/control_array.h"
@@ -121,13 +123,17 @@ class Hoofdblad : public DeskWindow {
   void Clearall_Click();
   void Command21_Click();
   void Command3_Click();   // shows the chase wing (comes with the chase work)
-  void Command22_Click();  // shows the output monitor (comes with the monitor work)
+  void Command22_Click();  // shows the output monitor
 
-  // --- Submix memory (its behaviour comes with the submix work) -------------------------
+  // --- Submix memory (submix_memory.cpp) -----------------------------------------------
   void Submix_Plus_Click();
   void Submix_Minus_Click();
   void Submix_Recal_Click();
   void Submix_Prog_Click();
+  // The playback wing's texts of submix k (0..11) for `name`: its name box
+  // shows the first six characters, its fader the tool tip " Submix " + k
+  // (counted from 0) + " " + name. Save writes them; so does the submix file.
+  void showSubmixOnWing(int k, const std::string& name);
 
   // --- Menus ------------------------------------------------------------------------------
   void loadproject_Click();      // project file work
@@ -144,7 +150,7 @@ class Hoofdblad : public DeskWindow {
   void editpatch_Click();        // patch editor work
   void loadpatch_Click();        // patch file work
   void savepatch_Click();        // patch file work
-  void realoutput_Click();       // output monitor work
+  void realoutput_Click();
   void Channel_Edit_Click();     // channel properties work
   void Chase_Screen_Click();     // chase wing work
   void Project_info_Click();     // project information work

@@ -4,6 +4,7 @@
 #include "common/colour.h"
 #include "common/numbers.h"
 #include "desk/hoofdblad.h"
+#include "desk/realout.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
 
@@ -63,10 +64,9 @@ void mixFrame(DeskState& s, const MixerFaders& faders) {
   }
 }
 
-void updateMonitorBars(Desk&) {
-  // The output monitor (Realout) comes with its own work: while it is open,
-  // bar a - Monitor_First takes DMX_Out[a] for Monitor_First <= a <=
-  // Monitor_Last, and only a bar whose value differs is touched.
+void updateMonitorBars(Desk& desk) {
+  // Only while the output monitor is open; the desk keeps a pointer to it.
+  if (Realout* monitor = desk.loadedRealout()) monitor->showLevels(desk.state());
 }
 
 void sendFrame(Desk& desk) {

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "common/text_number.h"
 #include "desk/hoofdblad.h"
+#include "desk/realout.h"
 #include "toolkit/dialogs.h"
 
 namespace velorix {
@@ -356,10 +357,10 @@ void Playdesk::loadSteps() {
 // --- Navigation ----------------------------------------------------------------
 
 void Playdesk::Command20_Click() { desk().Hoofdblad().show(); }
+void Playdesk::Command22_Click() { desk().Realout().show(); }
 
 // The windows these open are built with their own work; until then the
 // buttons and menus do nothing.
-void Playdesk::Command22_Click() {}
 void Playdesk::Instant_screens_Click() {}
 void Playdesk::flash_buttons_Click() {}
 void Playdesk::nameedit_Click() {}

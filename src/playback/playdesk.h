@@ -129,7 +129,7 @@ class Playdesk : public DeskWindow {
   void Submix_Clear_Click();
   void Clear_All_Click();
   void Command20_Click();
-  void Command22_Click();        // the output monitor comes with its own window
+  void Command22_Click();        // shows the output monitor
   void Instant_screens_Click();  // the instant panel comes with its own window
   void flash_buttons_Click();    // the flash-button editor comes with the flash work
   void nameedit_Click();         // the screen editor comes with the screens work
