@@ -164,6 +164,11 @@ class TestWindow : public Window {
     for (const std::string& e : log) n += e == event;
     return n;
   }
+  bool has(const std::string& prefix) const {
+    for (const std::string& e : log)
+      if (e.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
   // The events of one control, in order.
   std::vector<std::string> of(const std::string& name) const {
     std::vector<std::string> out;

@@ -9,6 +9,20 @@ namespace velorix::ui {
 
 using toolkit::Property;
 
+namespace {
+
+// The whole control takes the click, not only its box and caption.
+template <typename Base>
+class WholeArea : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+}  // namespace
+
 QAbstractButton* ToggleBinder::button() const { return static_cast<QAbstractButton*>(widget()); }
 
 void ToggleBinder::setUp(QAbstractButton* b) {
@@ -39,7 +53,7 @@ void ToggleBinder::applyColours() {
 CheckBoxBinder::CheckBoxBinder(toolkit::CheckBox& box, WindowView& view) : ToggleBinder(box, view) {}
 
 QWidget* CheckBoxBinder::createWidget(QWidget* parent) {
-  auto* b = new QCheckBox(parent);
+  auto* b = new WholeArea<QCheckBox>(parent);
   setUp(b);
   return b;
 }
@@ -55,7 +69,7 @@ OptionButtonBinder::OptionButtonBinder(toolkit::OptionButton& option, WindowView
     : ToggleBinder(option, view) {}
 
 QWidget* OptionButtonBinder::createWidget(QWidget* parent) {
-  auto* b = new QRadioButton(parent);
+  auto* b = new WholeArea<QRadioButton>(parent);
   // The model keeps one option of a group chosen.
   b->setAutoExclusive(false);
   setUp(b);
