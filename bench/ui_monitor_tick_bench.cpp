@@ -1,0 +1,132 @@
+// What one output tick costs the user-interface thread in the Qt program
+// with the output monitor open: the tick itself, the bars' binders marking
+// their widgets dirty, and the repaint of the changed bars. Every one of
+// the bank's 144 bars changes on every tick (the worst case). Runs on the
+// offscreen platform.
+//
+//   BM_UiTickRepaintChanged  tick, then the pending paint is done now (the
+//                            event loop's update request): only the dirty
+//                            bars are painted
+//   BM_UiTickRepaintWindow   tick, then QWidget::repaint() of the whole
+//                            monitor window (an upper bound)
+//   BM_UiTickGrab            tick, then QWidget::grab() of the monitor
+//                            (renders every widget into a pixmap)
+// The counter paints_per_tick says how many bar widgets were painted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QPixmap>
+#include <QWidget>
+
+#include "app/desk.h"
+#include "desk/hoofdblad.h"
+#include "desk/realout.h"
+#include "output/dmx_output.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/timer_host.h"
+#include "ui/renderer/renderer.h"
+#include "ui/renderer/window_view.h"
+
+namespace velorix {
+namespace {
+
+// The renderer follows every window the desk makes.
+class RenderEveryWindow final : public DeskObserver {
+ public:
+  explicit RenderEveryWindow(ui::Renderer& r) : renderer_(&r) {}
+  void windowCreated(toolkit::Window& w) override { renderer_->watch(w); }
+  void windowDestroyed(toolkit::Window& w) override { renderer_->forget(w); }
+
+ private:
+  ui::Renderer* renderer_;
+};
+
+// Counts paint events of the bar widgets.
+class PaintCounter final : public QObject {
+ public:
+  long paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+struct RenderedMonitor {
+  toolkit::VirtualTimerHost timers;
+  toolkit::ScriptedDialogs dialogs;
+  RecordingDmxOutput output;
+  ui::Renderer renderer{ui::Renderer::Options{96}};
+  RenderEveryWindow follow{renderer};
+  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr, .output = &output}};
+  PaintCounter counter;
+  QWidget* view = nullptr;
+
+  RenderedMonitor() {
+    desk.addObserver(&follow);
+    desk.start();
+    DeskState& s = desk.state();
+    for (int a = 0; a < 512; ++a) s.Patch_Table[a] = static_cast<std::int16_t>(a % 32 + 1);
+    desk.Realout().show();
+    QApplication::processEvents();
+    ui::WindowView* v = renderer.view(desk.Realout());
+    view = v;
+    for (auto& bar : desk.Realout().ProgBar1)
+      if (QWidget* w = v->widget(bar)) w->installEventFilter(&counter);
+    tick(false);
+    settle();
+  }
+  ~RenderedMonitor() {
+    desk.removeObserver(&follow);
+    for (toolkit::Window* w : desk.windows()) renderer.forget(*w);
+  }
+  void tick(bool odd) {
+    for (int c = 0; c < 32; ++c) desk.state().Chase_Output[c] = odd ? 255 - c : c + 1;
+    desk.Hoofdblad().Timer1_Timer();
+  }
+  // Runs what the event loop has pending, the update requests included.
+  static void settle() { QApplication::processEvents(); }
+};
+
+template <typename Paint>
+void run(benchmark::State& state, Paint paint) {
+  RenderedMonitor m;
+  bool odd = false;
+  const long before = m.counter.paints;
+  for (auto _ : state) {
+    m.tick(odd = !odd);
+    paint(m);
+  }
+  state.counters["paints_per_tick"] =
+      benchmark::Counter(static_cast<double>(m.counter.paints - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_UiTickRepaintChanged(benchmark::State& state) {
+  run(state, [](RenderedMonitor&) { RenderedMonitor::settle(); });
+}
+
+void BM_UiTickRepaintWindow(benchmark::State& state) {
+  run(state, [](RenderedMonitor& m) { m.view->repaint(); });
+}
+
+void BM_UiTickGrab(benchmark::State& state) {
+  run(state, [](RenderedMonitor& m) { benchmark::DoNotOptimize(m.view->grab()); });
+}
+
+BENCHMARK(BM_UiTickRepaintChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiTickRepaintWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiTickGrab)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velorix
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle("Fusion");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
