@@ -21,10 +21,14 @@ MessageCapture::~MessageCapture() {
 }
 
 void MessageCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  MessageCapture* self = current.load();
-  if (!self) return;
-  self->take(type, context, text);
-  if (self->previous_) self->previous_(type, context, text);
+  // Every capture alive keeps the message; then the handler that was there
+  // before the outermost one shows it.
+  QtMessageHandler base = nullptr;
+  for (MessageCapture* c = current.load(); c; c = c->outer_) {
+    c->take(type, context, text);
+    base = c->previous_;
+  }
+  if (base) base(type, context, text);
   else fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Catches Qt's warnings while it lives, so a smoke test (or a debug run of
-// the program) can fail on them. Messages pass on to the handler that was
-// installed before; the ones that match an ignore pattern (noise of a
+// the program) can fail on them. Captures nest: each keeps what is said
+// while it lives. Messages still reach the handler that was installed before
+// the first capture; the ones that match an ignore pattern (noise of a
 // platform plugin) are passed on but not kept. The renderer's own warnings
-// use the logging category "velorix.ui".
+// use the logging category "velorix.ui". Install and remove captures on one
+// thread, in nested order.
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QString>

@@ -5,7 +5,9 @@
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
 #include "desk/realout.h"
+#include "output/device_output.h"
 #include "output/dmx_output.h"
+#include "output/portsetup.h"
 #include "playback/playdesk.h"
 
 namespace velorix {
@@ -22,12 +24,15 @@ void Desk::registerWindow(const char* name) {
 
 Desk::Desk(Platform platform)
     : platform_(std::move(platform)),
-      ownOutput_(platform_.output ? nullptr : std::make_unique<RecordingDmxOutput>()),
+      ownOutput_(platform_.output    ? nullptr
+                 : platform_.devices ? std::unique_ptr<DmxOutput>(std::make_unique<DeviceOutput>(*this, *platform_.devices))
+                                     : std::make_unique<RecordingDmxOutput>()),
       env_{platform_.timers, platform_.dialogs} {
   registerWindow<class Hoofdblad>("Hoofdblad");
   registerWindow<class Playdesk>("Playdesk");
   registerWindow<class overschuif>("overschuif");
   registerWindow<class Realout>("Realout");
+  registerWindow<class Portsetup>("Portsetup");
 }
 
 Desk::~Desk() {
@@ -82,6 +87,7 @@ class Hoofdblad& Desk::Hoofdblad() { return static_cast<class Hoofdblad&>(*windo
 class Playdesk& Desk::Playdesk() { return static_cast<class Playdesk&>(*window("Playdesk")); }
 class overschuif& Desk::overschuif() { return static_cast<class overschuif&>(*window("overschuif")); }
 class Realout& Desk::Realout() { return static_cast<class Realout&>(*window("Realout")); }
+class Portsetup& Desk::Portsetup() { return static_cast<class Portsetup&>(*window("Portsetup")); }
 
 std::vector<std::string> Desk::windowNames() const {
   std::vector<std::string> names;

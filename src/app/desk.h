@@ -20,6 +20,7 @@ class Hoofdblad;
 class Playdesk;
 class Realout;
 class overschuif;
+class Portsetup;
 
 // Told when a window object comes into being or goes away (the renderer).
 class DeskObserver {
@@ -52,6 +53,7 @@ class Desk : private toolkit::WindowObserver {
   class Playdesk& Playdesk();
   class overschuif& overschuif();
   class Realout& Realout();
+  class Portsetup& Portsetup();
   // The output monitor while it is loaded, else nullptr: the output tick
   // asks this on every tick, so it is a pointer kept, not a lookup by name.
   class Realout* loadedRealout() const { return loadedRealout_; }

@@ -12,6 +12,7 @@ namespace velorix {
 
 class SystemInfoTool;
 class DmxOutput;
+struct DeviceBackends;
 
 struct Platform {
   toolkit::TimerHost& timers;
@@ -24,6 +25,9 @@ struct Platform {
   // The output devices the tick sends the frame to; nullptr: the desk keeps
   // a RecordingDmxOutput of its own that only counts frames.
   DmxOutput* output = nullptr;
+  // The device backends (ports, libraries, drivers) the desk's own device
+  // layers drive when `output` is nullptr.
+  DeviceBackends* devices = nullptr;
 };
 
 }  // namespace velorix

@@ -127,7 +127,12 @@ void Binder::controlDestroyed(Control& c) {
   view_->binderDied(*this, c);
 }
 
-void Binder::watch(QWidget* w) { w->installEventFilter(this); }
+void Binder::watch(QWidget* w) {
+  w->installEventFilter(this);
+  // The pointer belongs to the control under it: a press the widget itself
+  // ignores must not reach the container's control as well.
+  w->setAttribute(Qt::WA_NoMousePropagation);
+}
 
 bool Binder::keyPress(QKeyEvent* e) {
   const int code = keyCodeOf(e);
