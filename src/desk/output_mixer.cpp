@@ -72,6 +72,7 @@ void updateMonitorBars(Desk& desk) {
 void sendFrame(Desk& desk) {
   DeskState& s = desk.state();
   DmxOutput& out = desk.dmxOutput();
+  out.tickStarted();
   switch (s.Output_Device) {
     case 1:
     case 4: out.parallelTransfer(s, s.Output_Device); break;

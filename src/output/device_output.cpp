@@ -1,0 +1,110 @@
+#include "output/device_output.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/desk.h"
+#include "desk/desk_state.h"
+#include "desk/hoofdblad.h"
+#include "output/d2xx_driver.h"
+#include "output/oki_library.h"
+#include "output/parallel_port.h"
+#include "output/portsetup.h"
+
+namespace velorix {
+
+DeviceOutput::DeviceOutput(Desk& desk, DeviceBackends backends)
+    : desk_(desk), backends_(backends), usb_(backends.usb, desk.dialogs()) {}
+
+void DeviceOutput::tickStarted() { backends_.parallel.tickStarted(); }
+
+bool DeviceOutput::usbDriverFound() const { return backends_.usb.driverFound(); }
+
+long DeviceOutput::frames(int deviceType) const {
+  if (deviceType == 3) return usb_.framesSent();
+  return deviceType >= 0 && deviceType < static_cast<int>(frames_.size()) ? frames_[deviceType] : 0;
+}
+
+void DeviceOutput::parallelTransfer(DeskState& s, int deviceType) {
+  ParallelPort& port = backends_.parallel;
+  const std::int16_t data = s.Port_Address;
+  std::string problem;
+  if (!port.ready(data, problem)) {
+    // Said once per port; nothing is sent while the port cannot be opened.
+    if (std::find(portsReported_.begin(), portsReported_.end(), data) != portsReported_.end()) return;
+    portsReported_.push_back(data);
+    desk_.dialogs().message(problem, toolkit::MsgIcon::Warning, toolkit::MsgButtons::OK, kDeviceErrorTitle);
+    return;
+  }
+  ++frames_[deviceType == 4 ? 4 : 1];
+  const auto control = static_cast<std::int16_t>(data + 2);
+  const int n = parallelBytes(deviceType);
+  // Each byte waits on the data lines while the strobe line is released,
+  // then the strobe line is asserted again.
+  port.Out32(control, 3);
+  port.pause(50);
+  port.Out32(control, 1);
+  for (int i = 0; i < n; ++i) {
+    port.Out32(data, s.DMX_Out[static_cast<std::size_t>(i)]);
+    port.Out32(control, 0);
+    port.pause(20);
+    port.Out32(control, 1);
+    port.pause(20);
+  }
+  port.Out32(control, 1);
+}
+
+void DeviceOutput::okiTransfer(DeskState& s) {
+  ++frames_[2];
+  OkiLibrary& oki = backends_.oki;
+  // The write is made whether or not the read succeeded.
+  if (oki.Okdmx31Read(s.Port_Address, 0, s.DMX_In.data()) != 0) okiFailed(s);
+  if (oki.Okdmx31Write(s.Port_Address, 0, s.DMX_Out.data()) != 0) okiFailed(s);
+}
+
+void DeviceOutput::okiFailed(DeskState& s) {
+  // The device goes to none first, so ticks that run while the box is open send nothing.
+  s.Output_Device = 0;
+  desk_.dialogs().message(kOkiMessage, toolkit::MsgIcon::Warning, toolkit::MsgButtons::OK, kDeviceErrorTitle);
+  if (toolkit::Window* w = desk_.loadedWindow("Portsetup")) static_cast<Portsetup*>(w)->Combo1.setListIndex(0);
+}
+
+void DeviceOutput::showUsbState(Desk& desk, const char* text) {
+  if (toolkit::Window* w = desk.loadedWindow("Portsetup")) static_cast<Portsetup*>(w)->Text2.setText(text);
+  desk.Hoofdblad().Text4.setText(text);
+}
+
+void DeviceOutput::usbStep(Desk& desk) {
+  if (usbStepRunning_) return;
+  usbStepRunning_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{usbStepRunning_};
+
+  DeskState& s = desk.state();
+  if (s.USB_Retry == 1) {
+    // The close and reset act on the previous handle; their failures do
+    // not count, because USB_Init clears the status first.
+    usb_.USB_Close();
+    usb_.USB_Reset_Device();
+    usb_.USB_Init();
+    if (usb_.USB_Get_Status(1) == 0) {
+      showUsbState(desk, "Connected");
+      s.USB_Connected = 1;
+      s.USB_Retry = 0;
+    }
+  }
+  if (s.USB_Connected == 1) {
+    usb_.USB_Set_Start_Code(0);
+    usb_.USB_Set_Frame(s.DMX_Out);
+    usb_.USB_Send_Frame();
+    if (usb_.USB_Get_Status(1) != 0) {
+      showUsbState(desk, "Searching...");
+      s.USB_Retry = 1;
+      s.USB_Connected = 0;
+    }
+  }
+}
+
+}  // namespace velorix
