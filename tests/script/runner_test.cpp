@@ -133,7 +133,7 @@ TEST(ScriptRunner, LinesThatCannotRunStopWithTheWordNamed) {
       {"expect Blackout", "'expect' is missing words"},
       {"print Hoofdblad.Text2", "'Hoofdblad.Text2' is a control: name one of its properties"},
       {"type Hoofdblad.Text1(0) \"unclosed", "case.vsc:1: text without its closing quote"},
-      {"print opendmx.USB_Status", "unknown module state 'opendmx.USB_Status'"},
+      {"print opendmx.USB_Statu", "unknown module state 'opendmx.USB_Statu'"},
       {"menu Hoofdblad \"&File\" \"&Exit\"\nclick Hoofdblad.blackbutt", "case.vsc:2: 'click' cannot run: the program has ended"},
   };
   for (const Case& c : cases) {

@@ -354,10 +354,6 @@ void Runner::expect(const std::vector<Word>& w, bool near) {
   emit("FAIL " + file_ + ":" + plainText(lineNumber_) + " " + x + " = " + printed(actual) + ", expected " + expected);
 }
 
-void Runner::deviceCommand(const std::string& cmd, const std::vector<Word>& w) {
-  arity(w, 2, 3, cmd == "usb" ? "usb driver|adapter yes|no, usb fail NAME, usb ok" : "oki yes|no, oki fail read|write, oki ok");
-  throw ScriptError("'" + written(w) + "' cannot run: the desk has no fake " + (cmd == "usb" ? "USB" : "OKI") +
-                    " device layer yet");
-}
+// deviceCommand: device_commands.cpp.
 
 }  // namespace velorix::script

@@ -5,6 +5,7 @@
 #include "desk/desk_state.h"
 #include "fake_platform.h"
 #include "output/dmx_output.h"
+#include "output/fake_devices.h"
 #include "script_error.h"
 
 namespace velorix::script {
@@ -12,22 +13,20 @@ namespace {
 
 void checkRange(const Target& t, long long lo, long long hi) {
   if (t.from < lo || t.to > hi)
-    throw ScriptError("index out of bounds: " + t.written + ", the reading has " + plainText(lo) + ".." + plainText(hi));
+    throw ScriptError("index out of bounds: " + t.written + ", the reading has " +
+                      (hi < lo ? std::string("none") : plainText(lo) + ".." + plainText(hi)));
 }
 
-// Frames the selected device sent or tried to send so far.
-long framesOf(const DeskState& state, const RecordingDmxOutput& out) {
-  switch (state.Output_Device) {
-    case 1: return out.parallel65Frames;
-    case 2: return out.okiFrames;
-    case 3: return out.usbFrames;
-    case 4: return out.parallel255Frames;
-    default: return 0;
+// Items A..B of a log counted from 1, blank-separated.
+template <typename Log, typename Form>
+Value logItems(const Target& t, const Log& log, Form form) {
+  checkRange(t, 1, static_cast<long long>(log.size()));
+  std::string s;
+  for (long long i = t.from; i <= t.to; ++i) {
+    if (i > t.from) s += ' ';
+    s += form(log[static_cast<std::size_t>(i - 1)]);
   }
-}
-
-[[noreturn]] void notYet(const Target& t) {
-  throw ScriptError("reading '" + t.written + "' is not available: the desk has no recording device layer yet");
+  return Value::ofText(s);
 }
 
 }  // namespace
@@ -56,12 +55,26 @@ Value readingValue(const Target& t, const ReadingSources& from) {
     case Reading::LastDialog: return Value::ofWord(files.empty() ? "" : dialogForm(files.back().spec));
     case Reading::LastColourTitle: return Value::ofText(colours.empty() ? "" : colours.back().title);
     case Reading::Ended: return Value::ofBoolean(from.desk.ended());
-    case Reading::Frames: return Value::ofInteger(framesOf(from.desk.state(), from.output));
-    case Reading::PortWrites:
+    case Reading::Frames: return Value::ofInteger(from.desk.dmxOutput().frames(from.desk.state().Output_Device));
+    case Reading::PortWrites: return Value::ofInteger(static_cast<long long>(from.devices.parallel.lastTick().size()));
     case Reading::PortLog:
-    case Reading::UsbFrame:
+      return logItems(t, from.devices.parallel.lastTick(), [](const RecordingParallelPort::Write& w) {
+        return plainText(w.port) + "=" + plainText(w.value);
+      });
+    case Reading::UsbFrame: {
+      const std::vector<std::uint8_t>& frame = from.devices.usb.frame();
+      checkRange(t, 0, static_cast<long long>(frame.size()) - 1);
+      std::string s;
+      for (long long i = t.from; i <= t.to; ++i) {
+        if (i > t.from) s += ' ';
+        s += plainText(frame[static_cast<std::size_t>(i)]);
+      }
+      return Value::ofText(s);
+    }
     case Reading::UsbCalls:
-    case Reading::OkiCalls: notYet(t);
+      if (!t.ranged) return Value::ofInteger(from.devices.usb.callCount());
+      return logItems(t, from.devices.usb.calls(), [](const std::string& c) { return c; });
+    case Reading::OkiCalls: return logItems(t, from.devices.oki.calls(), [](const std::string& c) { return c; });
   }
   return Value::ofInteger(0);
 }

@@ -6,7 +6,7 @@
 
 namespace velorix {
 class Desk;
-class RecordingDmxOutput;
+struct FakeDevices;
 }  // namespace velorix
 
 namespace velorix::script {
@@ -16,7 +16,7 @@ class FakePlatform;
 struct ReadingSources {
   Desk& desk;
   FakePlatform& platform;
-  const RecordingDmxOutput& output;
+  const FakeDevices& devices;
 };
 
 Value readingValue(const Target& t, const ReadingSources& from);

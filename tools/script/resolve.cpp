@@ -7,6 +7,8 @@
 #include "common/text_number.h"
 #include "controls/custom_control.h"
 #include "desk/desk_state.h"
+#include "output/dmx_output.h"
+#include "output/opendmx.h"
 #include "script_error.h"
 #include "toolkit/menu.h"
 
@@ -239,8 +241,17 @@ Target Resolver::path(const Word& w, bool wantProperty) {
     t.offset = cellOffset(*ref, segs[0], "table");
     return t;
   }
-  if (segs[0].name == "opendmx")
-    throw ScriptError("unknown module state '" + w.text + "': the USB driver layer is not part of this desk yet");
+  if (segs[0].name == "opendmx") {
+    // The USB layer's module state: opendmx.USB_Status.
+    const opendmx* usb = desk_.dmxOutput().usbLayer();
+    const toolkit::StateRef* ref = usb && segs.size() == 2 ? usb->state(segs[1].name) : nullptr;
+    if (!ref) throw ScriptError("unknown module state '" + w.text + "'");
+    if (!wantProperty) throw ScriptError("'" + w.text + "' is module state, not a control");
+    t.kind = Target::Kind::Cell;
+    t.ref = *ref;
+    t.offset = cellOffset(*ref, segs[1], "module state");
+    return t;
+  }
   throw ScriptError("unknown " + std::string(wantProperty ? "window or table '" : "window '") + segs[0].name + "'");
 }
 

@@ -84,8 +84,9 @@ Names:
     BarColor BackColor Vertical BorderStyle)
   menu W "..." .prop: text enabled visible checked shortcut
   Readings: dmx A..B, messages, lastmessage, lasttitle, lasticon,
-    lastbuttons, lastdefault, lastdialog, lastcolourtitle, ended, frames
-    (portwrites, portlog, usbframe, usbcalls, okicalls: with the device layers)
+    lastbuttons, lastdefault, lastdialog, lastcolourtitle, ended, frames,
+    portwrites, portlog A..B, usbframe A..B, usbcalls [A..B], okicalls A..B
+  opendmx.USB_Status|USB_Open|USB_Quiet...                  the USB layer's state
 
 Commands:
   open W | close W                   show (loading first) | the close box
@@ -100,8 +101,9 @@ Commands:
   wait MS | tick [N]
   print X | expect X V | expectnear X V TOL | poke X V
   restart | today "TEXT"
-  usb driver|adapter yes|no, usb fail NAME, usb ok, oki yes|no,
-  oki fail read|write, oki ok          (with the device layers)
+  usb driver|adapter yes|no, usb fail NAME (FT_Purge, or FT_Purge(1) for
+  that form only), usb ok, usb writetime MS (each write's time on the
+  wire; 0 completes at once), oki yes|no, oki fail read|write, oki ok
 
 Printed forms: numbers plain, reals shortest (at most 15 digits), texts
 quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.

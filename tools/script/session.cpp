@@ -6,8 +6,8 @@
 namespace velorix::script {
 namespace {
 
-Platform withOutput(Platform p, DmxOutput& output) {
-  p.output = &output;
+Platform withDevices(Platform p, DeviceBackends& devices) {
+  p.devices = &devices;
   return p;
 }
 
@@ -15,8 +15,10 @@ Platform withOutput(Platform p, DmxOutput& output) {
 
 Session::Session(std::function<void(const std::string&)> emit)
     : platform_(std::make_unique<FakePlatform>(std::move(emit))),
-      output_(std::make_unique<RecordingDmxOutput>()),
-      desk_(std::make_unique<Desk>(withOutput(platform_->platform(), *output_))),
+      // The USB fake's wire runs on the desk's virtual time.
+      devices_(std::make_unique<FakeDevices>([this] { return platform_->timers().now(); })),
+      backends_(devices_->backends()),
+      desk_(std::make_unique<Desk>(withDevices(platform_->platform(), backends_))),
       resolver_(*desk_) {
   desk_->start();
   desk_->collectGarbage();
@@ -25,10 +27,10 @@ Session::Session(std::function<void(const std::string&)> emit)
 Session::~Session() {
   // The windows stop their timers with the host, so the desk goes first.
   desk_.reset();
-  output_.reset();
+  devices_.reset();
   platform_.reset();
 }
 
-ReadingSources Session::sources() { return ReadingSources{*desk_, *platform_, *output_}; }
+ReadingSources Session::sources() { return ReadingSources{*desk_, *platform_, *devices_}; }
 
 }  // namespace velorix::script

@@ -1,18 +1,18 @@
 #pragma once
 // One run of the desk as the runner drives it: the fake platform, the
-// recording output and the desk itself, started as the program starts.
+// fake devices and the desk itself, started as the program starts.
 // `restart` makes a new one.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "fake_platform.h"
+#include "output/fake_devices.h"
 #include "readings.h"
 #include "resolve.h"
 
 namespace velorix {
 class Desk;
-class RecordingDmxOutput;
 }  // namespace velorix
 
 namespace velorix::script {
@@ -27,12 +27,14 @@ class Session {
 
   Desk& desk() { return *desk_; }
   FakePlatform& platform() { return *platform_; }
+  FakeDevices& devices() { return *devices_; }
   Resolver& resolver() { return resolver_; }
   ReadingSources sources();
 
  private:
   std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<RecordingDmxOutput> output_;
+  std::unique_ptr<FakeDevices> devices_;
+  DeviceBackends backends_;
   std::unique_ptr<Desk> desk_;
   Resolver resolver_;
 };
