@@ -5,6 +5,10 @@
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
 #include "desk/realout.h"
+#include "files/channel_names.h"
+#include "files/editpatchlist.h"
+#include "files/file_system.h"
+#include "files/frm_open_dlg.h"
 #include "output/device_output.h"
 #include "output/dmx_output.h"
 #include "output/portsetup.h"
@@ -27,12 +31,16 @@ Desk::Desk(Platform platform)
       ownOutput_(platform_.output    ? nullptr
                  : platform_.devices ? std::unique_ptr<DmxOutput>(std::make_unique<DeviceOutput>(*this, *platform_.devices))
                                      : std::make_unique<RecordingDmxOutput>()),
+      ownFiles_(platform_.files ? nullptr : std::make_unique<files::DiskFileSystem>()),
       env_{platform_.timers, platform_.dialogs} {
   registerWindow<class Hoofdblad>("Hoofdblad");
   registerWindow<class Playdesk>("Playdesk");
   registerWindow<class overschuif>("overschuif");
   registerWindow<class Realout>("Realout");
   registerWindow<class Portsetup>("Portsetup");
+  registerWindow<class frmOpenDlg>("frmOpenDlg");
+  registerWindow<class editpatchlist>("editpatchlist");
+  registerWindow<class Channel_Names>("Channel_Names");
 }
 
 Desk::~Desk() {
@@ -48,6 +56,8 @@ Desk::~Desk() {
 }
 
 DmxOutput& Desk::dmxOutput() { return platform_.output ? *platform_.output : *ownOutput_; }
+
+files::FileSystem& Desk::fileSystem() { return platform_.files ? *platform_.files : *ownFiles_; }
 
 void Desk::start() {
   started_ = true;
@@ -88,6 +98,9 @@ class Playdesk& Desk::Playdesk() { return static_cast<class Playdesk&>(*window("
 class overschuif& Desk::overschuif() { return static_cast<class overschuif&>(*window("overschuif")); }
 class Realout& Desk::Realout() { return static_cast<class Realout&>(*window("Realout")); }
 class Portsetup& Desk::Portsetup() { return static_cast<class Portsetup&>(*window("Portsetup")); }
+class frmOpenDlg& Desk::frmOpenDlg() { return static_cast<class frmOpenDlg&>(*window("frmOpenDlg")); }
+class editpatchlist& Desk::editpatchlist() { return static_cast<class editpatchlist&>(*window("editpatchlist")); }
+class Channel_Names& Desk::Channel_Names() { return static_cast<class Channel_Names&>(*window("Channel_Names")); }
 
 std::vector<std::string> Desk::windowNames() const {
   std::vector<std::string> names;

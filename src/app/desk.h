@@ -21,6 +21,9 @@ class Playdesk;
 class Realout;
 class overschuif;
 class Portsetup;
+class frmOpenDlg;
+class editpatchlist;
+class Channel_Names;
 
 // Told when a window object comes into being or goes away (the renderer).
 class DeskObserver {
@@ -44,6 +47,8 @@ class Desk : private toolkit::WindowObserver {
   toolkit::TimerHost& timers() { return platform_.timers; }
   // The platform's output devices, or the desk's own recording stand-in.
   DmxOutput& dmxOutput();
+  // The platform's file system, or the machine's disk.
+  files::FileSystem& fileSystem();
 
   // Start-up: the main desk loads (and with it the playback wing) and shows.
   void start();
@@ -54,6 +59,9 @@ class Desk : private toolkit::WindowObserver {
   class overschuif& overschuif();
   class Realout& Realout();
   class Portsetup& Portsetup();
+  class frmOpenDlg& frmOpenDlg();
+  class editpatchlist& editpatchlist();
+  class Channel_Names& Channel_Names();
   // The output monitor while it is loaded, else nullptr: the output tick
   // asks this on every tick, so it is a pointer kept, not a lookup by name.
   class Realout* loadedRealout() const { return loadedRealout_; }
@@ -90,6 +98,7 @@ class Desk : private toolkit::WindowObserver {
 
   Platform platform_;
   std::unique_ptr<DmxOutput> ownOutput_;
+  std::unique_ptr<files::FileSystem> ownFiles_;
   toolkit::Environment env_;
   DeskState state_;
   std::vector<Slot> slots_;

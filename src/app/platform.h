@@ -13,6 +13,9 @@ namespace velorix {
 class SystemInfoTool;
 class DmxOutput;
 struct DeviceBackends;
+namespace files {
+class FileSystem;
+}
 
 struct Platform {
   toolkit::TimerHost& timers;
@@ -28,6 +31,9 @@ struct Platform {
   // The device backends (ports, libraries, drivers) the desk's own device
   // layers drive when `output` is nullptr.
   DeviceBackends* devices = nullptr;
+  // The files the desk reads and writes; nullptr: the desk uses the
+  // machine's own disk.
+  files::FileSystem* files = nullptr;
 };
 
 }  // namespace velorix

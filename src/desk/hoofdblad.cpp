@@ -7,6 +7,7 @@
 #include "common/text_number.h"
 #include "desk/overschuif.h"
 #include "desk/realout.h"
+#include "files/channel_names.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
 
@@ -47,6 +48,7 @@ constexpr std::array<const char*, 14> kUnloadOrder{
 Hoofdblad::Hoofdblad(Desk& desk) : DeskWindow(desk, "Hoofdblad", "DMX 512 Main Desk") {
   design();
   wireEvents();
+  registerState("Submix_File", toolkit::stateRef(Submix_File));
 }
 
 void Hoofdblad::design() {
@@ -261,14 +263,17 @@ void Hoofdblad::Text1_KeyPress(int Index, int& KeyAscii) {
 }
 
 void Hoofdblad::Text3_DblClick(int Index) {
+  // The window loads first (showing the channel it showed last), then turns
+  // to this channel.
+  desk().Channel_Names().load();
   state().Edit_Channel = static_cast<std::int16_t>(Index);
   showChannelProperties();
 }
 
 void Hoofdblad::showChannelProperties() {
-  // The channel properties window comes with its own work; it then loads,
-  // redraws on Edit_Channel and shows here.
-  showWindow("Channel_Names");
+  class Channel_Names& props = desk().Channel_Names();
+  props.redraw();
+  props.show();
 }
 
 // --- Masters, blackout, clear -----------------------------------------------------
@@ -309,7 +314,7 @@ void Hoofdblad::port_setup_Click() { showWindow("Portsetup"); }
 void Hoofdblad::editpatch_Click() { showWindow("editpatchlist"); }
 void Hoofdblad::realoutput_Click() { desk().Realout().show(); }
 // On whatever channel the properties window showed last (Edit_Channel is kept).
-void Hoofdblad::Channel_Edit_Click() { showWindow("Channel_Names"); }
+void Hoofdblad::Channel_Edit_Click() { desk().Channel_Names().show(); }
 void Hoofdblad::Chase_Screen_Click() { showWindow("Chases"); }
 void Hoofdblad::Project_info_Click() { showWindow("Project_text"); }
 void Hoofdblad::Aboutmenu_Click() { desk().overschuif().show(); }
@@ -325,10 +330,7 @@ void Hoofdblad::saveshow_Click() {}
 void Hoofdblad::loadshow_Click() {}
 void Hoofdblad::SaveChase_Click() {}
 void Hoofdblad::LoadChase_Click() {}
-void Hoofdblad::Save_Submix_Click() {}
-void Hoofdblad::Load_Submix_Click() {}
-void Hoofdblad::loadpatch_Click() {}
-void Hoofdblad::savepatch_Click() {}
+// The patch and submix file commands are in files/main_desk_files.cpp.
 
 // --- Stopping -----------------------------------------------------------------------------
 

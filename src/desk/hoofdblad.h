@@ -94,6 +94,9 @@ class Hoofdblad : public DeskWindow {
   toolkit::MenuItem mnuHelp{*this, "mnuHelp", "&?"};
   toolkit::MenuItem Aboutmenu{*this, "Aboutmenu", "&About", &mnuHelp};
 
+  // --- Current file names the main desk keeps (files/) -----------------------------------
+  std::string Submix_File;
+
   // --- Start-up and reset (init_desk.cpp, reset_desk.cpp) ------------------------------
   // Fills the desk state with its start-up values and sets the panel texts.
   void Init_Desk();
@@ -163,8 +166,7 @@ class Hoofdblad : public DeskWindow {
  private:
   void design();
   void wireEvents();
-  // The channel properties window loads on Edit_Channel, redraws and shows
-  // (it comes with the channel properties work).
+  // The channel properties window, loaded, redraws on Edit_Channel and shows.
   void showChannelProperties();
   // Asks before discarding an unsaved project; true when the operator said OK
   // (or nothing was unsaved). OK clears Project_Changed.

@@ -1,0 +1,34 @@
+#include "files/frm_open_dlg.h"
+
+#include "app/desk.h"
+#include "toolkit/dialogs.h"
+
+namespace velorix {
+
+bool FileDialog::show(bool save) {
+  toolkit::FileDialogSpec spec;
+  spec.save = save;
+  spec.title = DialogTitle;
+  spec.filter = Filter;
+  spec.defaultExt = DefaultExt;
+  spec.fileName = FileName;
+  const std::optional<std::string> chosen = desk_->dialogs().fileDialog(spec);
+  if (!chosen) return false;
+  FileName = *chosen;
+  return true;
+}
+
+frmOpenDlg::frmOpenDlg(Desk& desk) : DeskWindow(desk, "frmOpenDlg", "Velorix Files"), dlgOpenFile(desk) {
+  registerState("FileName", toolkit::stateRef(dlgOpenFile.FileName));
+  registerState("DefaultExt", toolkit::stateRef(dlgOpenFile.DefaultExt));
+  registerState("Filter", toolkit::stateRef(dlgOpenFile.Filter));
+  registerState("DialogTitle", toolkit::stateRef(dlgOpenFile.DialogTitle));
+}
+
+FileDialog& sharedFileDialog(Desk& desk) {
+  frmOpenDlg& w = desk.frmOpenDlg();
+  w.load();
+  return w.dlgOpenFile;
+}
+
+}  // namespace velorix

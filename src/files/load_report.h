@@ -1,0 +1,31 @@
+#pragma once
+// What the loaders and savers tell the operator when a file cannot be
+// used, and how a load ended.
+#include <string>
+
+#include "files/record_file.h"
+
+namespace velorix {
+class Desk;
+}
+
+namespace velorix::files {
+
+enum class LoadResult {
+  Loaded,     // every record read
+  Skipped,    // the current name is the bare pattern: nothing to load
+  NotOpened,  // the file could not be opened or read: nothing changed
+  Refused,    // wrong header: nothing changed
+  Partial,    // stopped on a bad or missing line: what was read is kept
+};
+
+// The whole file, or nothing after telling the operator why.
+std::optional<std::string> readFileOrSay(Desk& desk, const std::string& path);
+// Writes the file whole, or tells the operator that it was kept as it was.
+bool writeFileOrSay(Desk& desk, const std::string& path, const std::string& bytes);
+// The refusal of a wrong header: the text, an OK button, no icon.
+void refuse(Desk& desk, const std::string& message);
+// The line where the reader stopped, and that the rest was not loaded.
+void sayStopped(Desk& desk, const std::string& path, const RecordReader& reader);
+
+}  // namespace velorix::files

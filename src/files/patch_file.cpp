@@ -1,0 +1,78 @@
+#include "files/patch_file.h"
+
+#include "app/desk.h"
+#include "common/colour.h"
+#include "common/text_number.h"
+#include "desk/desk_state.h"
+#include "desk/hoofdblad.h"
+#include "files/editpatchlist.h"
+#include "files/record_file.h"
+
+namespace velorix {
+
+namespace {
+
+// The main desk's strip of channel c after its texts were loaded: the short
+// name on the label; unless the description is the channel's own signed
+// number, the tool tips name it and the label takes the channel's colour.
+void refreshStrip(Hoofdblad& main, const DeskState& s, int c) {
+  main.Text3[c].setText(s.Channel_Info[2][c]);
+  const std::string& description = s.Channel_Info[1][c];
+  const std::string number = signedText(c + 1);
+  if (description == number) return;
+  main.Text3[c].setToolTip(" Ch " + number + " " + description);
+  main.Slider1[c].setToolTip(" Channel " + number + " " + description);
+  bool ok = false;
+  const Colour colour = colourFromText(s.Channel_Info[3][c], &ok);
+  // A colour text that is no number leaves the label's colour alone.
+  if (ok) main.Text3[c].setBackColour(colour);
+}
+
+}  // namespace
+
+std::string patchFileBytes(const DeskState& s) {
+  files::RecordWriter w;
+  w.text(kPatchHeader);
+  for (int c = 0; c < 32; ++c) {
+    w.text(s.Channel_Info[1][c]);
+    w.text(s.Channel_Info[2][c]);
+    w.text(s.Channel_Info[3][c]);
+  }
+  for (int a = 0; a < kPatchFileEntries; ++a) w.integer(s.Patch_Table[a]);
+  return w.bytes();
+}
+
+bool Save_File_Patch(Desk& desk) {
+  DeskState& s = desk.state();
+  return files::writeFileOrSay(desk, s.Patch_File, patchFileBytes(s));
+}
+
+files::LoadResult Load_File_Patch(Desk& desk) {
+  DeskState& s = desk.state();
+  if (s.Patch_File == "*.pat") return files::LoadResult::Skipped;
+  const std::string path = s.Patch_File;
+  const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
+  if (!bytes) return files::LoadResult::NotOpened;
+  files::RecordReader r(*bytes);
+  std::string header;
+  if (!r.next(header) || header != kPatchHeader) {
+    files::refuse(desk, "Not a DMXPATCH V.3 file !");
+    return files::LoadResult::Refused;
+  }
+  Hoofdblad& main = desk.Hoofdblad();
+  bool complete = true;
+  for (int c = 0; c < 32 && complete; ++c) {
+    complete = r.text(s.Channel_Info[1][c]) && r.text(s.Channel_Info[2][c]) && r.text(s.Channel_Info[3][c]);
+    refreshStrip(main, s, c);
+  }
+  for (int a = 0; a < kPatchFileEntries && complete; ++a) complete = r.integer(s.Patch_Table[a]);
+  if (!complete) files::sayStopped(desk, path, r);
+  if (desk.isLoaded("editpatchlist")) {
+    editpatchlist& editor = desk.editpatchlist();
+    editor.setCaption("Edit patchlist " + s.Patch_File);
+    editor.redraw();
+  }
+  return complete ? files::LoadResult::Loaded : files::LoadResult::Partial;
+}
+
+}  // namespace velorix

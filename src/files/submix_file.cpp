@@ -1,0 +1,60 @@
+#include "files/submix_file.h"
+
+#include "app/desk.h"
+#include "common/text_number.h"
+#include "desk/desk_state.h"
+#include "desk/hoofdblad.h"
+#include "files/record_file.h"
+#include "files/windows1252.h"
+#include "playback/playdesk.h"
+
+namespace velorix {
+
+std::string submixFileBytes(const DeskState& s) {
+  files::RecordWriter w;
+  w.text(kSubmixHeader);
+  for (int k = 0; k < 12; ++k) {
+    w.text(s.Submix_Names[k]);
+    for (int c = 0; c < 32; ++c) w.integer(s.Submix_Levels[c][k]);
+  }
+  return w.bytes();
+}
+
+bool Save_File_Submix(Desk& desk) {
+  const std::string& path = desk.Hoofdblad().Submix_File;
+  if (path == "*.sbm") return true;
+  return files::writeFileOrSay(desk, path, submixFileBytes(desk.state()));
+}
+
+files::LoadResult Load_File_Submix(Desk& desk) {
+  DeskState& s = desk.state();
+  Hoofdblad& main = desk.Hoofdblad();
+  const std::string path = main.Submix_File;
+  if (path == "*.sbm") return files::LoadResult::Skipped;
+  const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
+  if (!bytes) return files::LoadResult::NotOpened;
+  files::RecordReader r(*bytes);
+  std::string header;
+  if (!r.next(header) || header != kSubmixHeader) {
+    files::refuse(desk, "Not a DMX SUBMIX V.4 file !");
+    return files::LoadResult::Refused;
+  }
+  Playdesk& wing = desk.Playdesk();
+  bool complete = true;
+  for (int k = 0; k < 12 && complete; ++k) {
+    if (!r.text(s.Submix_Names[k])) {
+      complete = false;
+      break;
+    }
+    const std::string& name = s.Submix_Names[k];
+    wing.Text2[k].setText(files::leftChars(name, 6));
+    wing.Slider1[k].setToolTip(" Submix " + plainText(k) + " " + name);
+    for (int c = 0; c < 32 && complete; ++c) complete = r.integer(s.Submix_Levels[c][k]);
+  }
+  if (!complete) files::sayStopped(desk, path, r);
+  const int current = s.Current_Submix;
+  if (current >= 0 && current < 12) main.Submix_Text.setText(s.Submix_Names[current]);
+  return complete ? files::LoadResult::Loaded : files::LoadResult::Partial;
+}
+
+}  // namespace velorix
