@@ -47,7 +47,8 @@ void Runner::deviceCommand(const std::string& cmd, const std::vector<Word>& w) {
       words(w, 3, line, kForms);
       const double ms = parseReal(w[2]);
       if (ms < 0) throw ScriptError("'" + line + "': a write cannot take less than no time");
-      fakes.usb.setWriteTime(ms, 0);
+      // MS for the 512 slots; the start code takes its share of a slot.
+      fakes.usb.setWriteTime(0, ms / 512);
     } else {
       throw ScriptError("'" + line + "': " + kForms);
     }

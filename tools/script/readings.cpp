@@ -74,7 +74,9 @@ Value readingValue(const Target& t, const ReadingSources& from) {
     case Reading::UsbCalls:
       if (!t.ranged) return Value::ofInteger(from.devices.usb.callCount());
       return logItems(t, from.devices.usb.calls(), [](const std::string& c) { return c; });
-    case Reading::OkiCalls: return logItems(t, from.devices.oki.calls(), [](const std::string& c) { return c; });
+    case Reading::OkiCalls:
+      if (!t.ranged) return Value::ofInteger(static_cast<long long>(from.devices.oki.calls().size()));
+      return logItems(t, from.devices.oki.calls(), [](const std::string& c) { return c; });
   }
   return Value::ofInteger(0);
 }

@@ -43,7 +43,7 @@ const ReadingWord kReadings[] = {
     {"portlog", Reading::PortLog, ReadingWord::Range},
     {"usbframe", Reading::UsbFrame, ReadingWord::Range},
     {"usbcalls", Reading::UsbCalls, ReadingWord::OptionalRange},
-    {"okicalls", Reading::OkiCalls, ReadingWord::Range},
+    {"okicalls", Reading::OkiCalls, ReadingWord::OptionalRange},
 };
 
 const ReadingWord* readingWord(const std::string& word) {

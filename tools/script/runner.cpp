@@ -85,7 +85,7 @@ Names:
   menu W "..." .prop: text enabled visible checked shortcut
   Readings: dmx A..B, messages, lastmessage, lasttitle, lasticon,
     lastbuttons, lastdefault, lastdialog, lastcolourtitle, ended, frames,
-    portwrites, portlog A..B, usbframe A..B, usbcalls [A..B], okicalls A..B
+    portwrites, portlog A..B, usbframe A..B, usbcalls [A..B], okicalls [A..B]
   opendmx.USB_Status|USB_Open|USB_Quiet...                  the USB layer's state
 
 Commands:
@@ -102,8 +102,8 @@ Commands:
   print X | expect X V | expectnear X V TOL | poke X V
   restart | today "TEXT"
   usb driver|adapter yes|no, usb fail NAME (FT_Purge, or FT_Purge(1) for
-  that form only), usb ok, usb writetime MS (each write's time on the
-  wire; 0 completes at once), oki yes|no, oki fail read|write, oki ok
+  that form only), usb ok, usb writetime MS (the 512 slots' time on
+  the wire; 0 completes every write at once), oki yes|no, oki fail read|write, oki ok
 
 Printed forms: numbers plain, reals shortest (at most 15 digits), texts
 quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.
