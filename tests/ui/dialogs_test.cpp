@@ -29,7 +29,7 @@ void whenShown(QDialog& d, F f) {
   QMetaObject::invokeMethod(&d, f, Qt::QueuedConnection);
 }
 
-TEST(QtDialogs, FiltersBecomeQtNameFilters) {
+TEST(UiQtDialogs, FiltersBecomeQtNameFilters) {
   struct Case {
     const char* desk;
     const char* qt;
@@ -44,7 +44,7 @@ TEST(QtDialogs, FiltersBecomeQtNameFilters) {
   for (const Case& c : cases) EXPECT_EQ(ui::qtFileFilter(c.desk), c.qt) << c.desk;
 }
 
-TEST(QtDialogs, MessageBoxesSayExactlyWhatTheDeskSays) {
+TEST(UiQtDialogs, MessageBoxesSayExactlyWhatTheDeskSays) {
   struct Case {
     MessageBoxSpec spec;
     QMessageBox::Icon icon;
@@ -76,7 +76,7 @@ TEST(QtDialogs, MessageBoxesSayExactlyWhatTheDeskSays) {
   }
 }
 
-TEST(QtDialogs, AMessageBoxAnswersWithTheButtonPressed) {
+TEST(UiQtDialogs, AMessageBoxAnswersWithTheButtonPressed) {
   ui::QtDialogs dialogs;
   QString title;
   dialogs.onShow = [&](QDialog& d) {
@@ -90,7 +90,7 @@ TEST(QtDialogs, AMessageBoxAnswersWithTheButtonPressed) {
   EXPECT_EQ(dialogs.message("Sure?", MsgIcon::Question, MsgButtons::YesNo, "", MsgAnswer::No), MsgAnswer::No);
 }
 
-TEST(QtDialogs, FileDialogsCarryTheDesksSettings) {
+TEST(UiQtDialogs, FileDialogsCarryTheDesksSettings) {
   FileDialogSpec save{true, " Save Velorix Patch File", "*.pat", "pat", "*.pat"};
   auto d = ui::QtDialogs::makeFileDialog(save);
   EXPECT_EQ(d->windowTitle(), " Save Velorix Patch File");
@@ -104,7 +104,7 @@ TEST(QtDialogs, FileDialogsCarryTheDesksSettings) {
   EXPECT_EQ(d->nameFilters(), QStringList{"SLD (*.sld)"});
 }
 
-TEST(QtDialogs, AFileDialogAnswersThePathOrNothing) {
+TEST(UiQtDialogs, AFileDialogAnswersThePathOrNothing) {
   QTemporaryDir dir;
   ui::QtDialogs dialogs;
   dialogs.onShow = [&](QDialog& d) {
@@ -123,7 +123,7 @@ TEST(QtDialogs, AFileDialogAnswersThePathOrNothing) {
   EXPECT_FALSE(dialogs.fileDialog({false, "t", "*.pat", "pat", ""}).has_value());
 }
 
-TEST(QtDialogs, TheColourChooserAnswersDeskColours) {
+TEST(UiQtDialogs, TheColourChooserAnswersDeskColours) {
   ui::QtDialogs dialogs;
   dialogs.onShow = [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), " Choose a Colour");
@@ -140,7 +140,7 @@ TEST(QtDialogs, TheColourChooserAnswersDeskColours) {
   EXPECT_EQ(rgb(10, 20, 30), 0x1E140Au);
 }
 
-TEST(MessageCapture, KeepsWarningsButNotIgnoredNoise) {
+TEST(UiMessageCapture, KeepsWarningsButNotIgnoredNoise) {
   ui::MessageCapture all;
   all.ignore(QRegularExpression("does not support"));
   qWarning("This plugin does not support raise()");

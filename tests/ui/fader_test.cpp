@@ -12,7 +12,7 @@
 namespace velorix::uitest {
 namespace {
 
-class FaderTest : public UiTest {
+class UiFaderTest : public UiTest {
  public:
   QSlider* fader() const { return widget<QSlider>(w->Fader); }
   QRect handle() const {
@@ -35,7 +35,7 @@ class FaderTest : public UiTest {
   }
 };
 
-TEST_F(FaderTest, ValueZeroIsAtTheTop) {
+TEST_F(UiFaderTest, ValueZeroIsAtTheTop) {
   w->Fader.setValue(0);
   const int top = handle().center().y();
   w->Fader.setValue(255);
@@ -44,7 +44,7 @@ TEST_F(FaderTest, ValueZeroIsAtTheTop) {
   EXPECT_GT(bottom, fader()->height() * 3 / 4);
 }
 
-TEST_F(FaderTest, DraggingDownRaisesScrollThenOneChangePerStep) {
+TEST_F(UiFaderTest, DraggingDownRaisesScrollThenOneChangePerStep) {
   w->Fader.setValue(0);
   w->log.clear();
   const QPoint grab = handle().center();
@@ -64,19 +64,19 @@ TEST_F(FaderTest, DraggingDownRaisesScrollThenOneChangePerStep) {
   EXPECT_EQ(fader()->value(), w->Fader.value());
 }
 
-TEST_F(FaderTest, KeysAndWheelSetTheValueOnceEach) {
+TEST_F(UiFaderTest, KeysAndWheelSetTheValueOnceEach) {
   // Up, Page Up and the wheel turned away all move the cap up (lower value).
   struct Case {
     const char* what;
-    std::function<void(FaderTest&)> act;
+    std::function<void(UiFaderTest&)> act;
     int delta;
   } cases[] = {
-      {"Down", [](FaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_Down); }, +1},
-      {"Up", [](FaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_Up); }, -1},
-      {"Page Down", [](FaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_PageDown); }, +10},
-      {"Page Up", [](FaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_PageUp); }, -10},
-      {"wheel towards", [](FaderTest& t) { t.wheel(t.fader(), -120); }, +3},
-      {"wheel away", [](FaderTest& t) { t.wheel(t.fader(), 120); }, -3},
+      {"Down", [](UiFaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_Down); }, +1},
+      {"Up", [](UiFaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_Up); }, -1},
+      {"Page Down", [](UiFaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_PageDown); }, +10},
+      {"Page Up", [](UiFaderTest& t) { QTest::keyClick(t.fader(), Qt::Key_PageUp); }, -10},
+      {"wheel towards", [](UiFaderTest& t) { t.wheel(t.fader(), -120); }, +3},
+      {"wheel away", [](UiFaderTest& t) { t.wheel(t.fader(), 120); }, -3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,7 +89,7 @@ TEST_F(FaderTest, KeysAndWheelSetTheValueOnceEach) {
   }
 }
 
-TEST_F(FaderTest, ModelChangesReachTheFaderWithoutEcho) {
+TEST_F(UiFaderTest, ModelChangesReachTheFaderWithoutEcho) {
   w->Fader.setValue(40);
   EXPECT_EQ(fader()->value(), 40);
   // The model's own change event only: the widget did not act again.
@@ -100,7 +100,7 @@ TEST_F(FaderTest, ModelChangesReachTheFaderWithoutEcho) {
   EXPECT_EQ(fader()->value(), 100);
 }
 
-TEST_F(FaderTest, AHeldFaderIsNotMovedUntilReleased) {
+TEST_F(UiFaderTest, AHeldFaderIsNotMovedUntilReleased) {
   w->Fader.setValue(100);
   fader()->setSliderDown(true);
   w->Fader.setValue(30);  // the output tick, a recall...
@@ -113,7 +113,7 @@ TEST_F(FaderTest, AHeldFaderIsNotMovedUntilReleased) {
   EXPECT_EQ(w->count("Fader.Scroll"), 1);
 }
 
-TEST_F(FaderTest, AHandlerThatRewritesTheValueWins) {
+TEST_F(UiFaderTest, AHandlerThatRewritesTheValueWins) {
   // The change handler limits the fader: the widget shows the model's word.
   w->Fader.onChange = [this] {
     if (w->Fader.value() > 200) w->Fader.setValue(200);
@@ -124,7 +124,7 @@ TEST_F(FaderTest, AHandlerThatRewritesTheValueWins) {
   EXPECT_EQ(fader()->value(), 200);
 }
 
-TEST_F(FaderTest, ADisabledFaderTakesNoInput) {
+TEST_F(UiFaderTest, ADisabledFaderTakesNoInput) {
   w->Fader.setValue(100);
   w->Fader.setEnabled(false);
   EXPECT_FALSE(fader()->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(FaderTest, ADisabledFaderTakesNoInput) {
   EXPECT_TRUE(w->log.empty());
 }
 
-TEST_F(FaderTest, ScrollBarSteersItsValue) {
+TEST_F(UiFaderTest, ScrollBarSteersItsValue) {
   auto* bar = widget<QScrollBar>(w->Scroll);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->orientation(), Qt::Horizontal);

@@ -14,7 +14,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class TextBoxTest : public UiTest {
+class UiTextBoxTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -33,7 +33,7 @@ class TextBoxTest : public UiTest {
   }
 };
 
-TEST_F(TextBoxTest, TypingRunsKeyPressAndTheModelTypes) {
+TEST_F(UiTextBoxTest, TypingRunsKeyPressAndTheModelTypes) {
   QTest::keyClicks(name(), "ab");
   EXPECT_EQ(keysAndChanges(), (Events{"Name.KeyPress 97", "Name.Change", "Name.KeyPress 98", "Name.Change"}));
   EXPECT_EQ(w->Name.text(), "ab");
@@ -41,7 +41,7 @@ TEST_F(TextBoxTest, TypingRunsKeyPressAndTheModelTypes) {
   EXPECT_EQ(name()->cursorPosition(), 2);
 }
 
-TEST_F(TextBoxTest, ControlKeysCarryTheirCodes) {
+TEST_F(UiTextBoxTest, ControlKeysCarryTheirCodes) {
   struct Case {
     Qt::Key key;
     int code;
@@ -64,7 +64,7 @@ TEST_F(TextBoxTest, ControlKeysCarryTheirCodes) {
   }
 }
 
-TEST_F(TextBoxTest, TheWidgetNeverEditsItself) {
+TEST_F(UiTextBoxTest, TheWidgetNeverEditsItself) {
   // A swallowed key leaves the text as it was; a handler's change shows.
   w->swallow = 'x';
   QTest::keyClicks(name(), "x");
@@ -81,7 +81,7 @@ TEST_F(TextBoxTest, TheWidgetNeverEditsItself) {
   EXPECT_EQ(widget<QLineEdit>(w->Level)->text(), "0");
 }
 
-TEST_F(TextBoxTest, ProgramTextShowsWithoutEcho) {
+TEST_F(UiTextBoxTest, ProgramTextShowsWithoutEcho) {
   w->Name.setText(" 5");
   EXPECT_EQ(name()->text(), " 5");
   EXPECT_EQ(keysAndChanges(), Events{"Name.Change"});
@@ -90,7 +90,7 @@ TEST_F(TextBoxTest, ProgramTextShowsWithoutEcho) {
   EXPECT_FALSE(name()->hasSelectedText());
 }
 
-TEST_F(TextBoxTest, SelectionsGoBothWays) {
+TEST_F(UiTextBoxTest, SelectionsGoBothWays) {
   w->Name.setText("hello");
   w->Name.selectAll();
   EXPECT_EQ(name()->selectedText(), "hello");
@@ -105,7 +105,7 @@ TEST_F(TextBoxTest, SelectionsGoBothWays) {
   EXPECT_EQ(name()->text(), "help");
 }
 
-TEST_F(TextBoxTest, PasteCutAndDeleteAreOneReplaceEach) {
+TEST_F(UiTextBoxTest, PasteCutAndDeleteAreOneReplaceEach) {
   const auto paste = [](QLineEdit* e) { QTest::keySequence(e, QKeySequence::Paste); };
   const auto del = [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Delete); };
   struct Case {
@@ -138,7 +138,7 @@ TEST_F(TextBoxTest, PasteCutAndDeleteAreOneReplaceEach) {
   }
 }
 
-TEST_F(TextBoxTest, TheMaximumLengthHoldsForTypingAndPasting) {
+TEST_F(UiTextBoxTest, TheMaximumLengthHoldsForTypingAndPasting) {
   w->Name.setMaxLength(3);
   QTest::keyClicks(name(), "abcd");
   EXPECT_EQ(name()->text(), "abc");
@@ -149,7 +149,7 @@ TEST_F(TextBoxTest, TheMaximumLengthHoldsForTypingAndPasting) {
   EXPECT_EQ(w->Name.text(), "a1c");
 }
 
-TEST_F(TextBoxTest, FocusLeavingAndClicksReachTheModel) {
+TEST_F(UiTextBoxTest, FocusLeavingAndClicksReachTheModel) {
   // A double click: press, release, the double-click press, release. Its
   // second release raises MouseUp but no second Click.
   QTest::mouseClick(name(), Qt::LeftButton);
@@ -163,7 +163,7 @@ TEST_F(TextBoxTest, FocusLeavingAndClicksReachTheModel) {
   EXPECT_EQ(w->focus(), &w->Level);
 }
 
-TEST_F(TextBoxTest, TabbingInKeepsTheModelsSelection) {
+TEST_F(UiTextBoxTest, TabbingInKeepsTheModelsSelection) {
   // Qt selects all of a line edit on Tab; the model's selection stands.
   w->Level.setText("155");
   w->Level.onGotFocus = [this] { w->Level.selectAll(); };
@@ -176,7 +176,7 @@ TEST_F(TextBoxTest, TabbingInKeepsTheModelsSelection) {
   EXPECT_EQ(w->Status.selLength(), 0);
 }
 
-TEST_F(TextBoxTest, ComposedCharactersAreTypedAsKeys) {
+TEST_F(UiTextBoxTest, ComposedCharactersAreTypedAsKeys) {
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromUtf8("é"));
   QApplication::sendEvent(name(), &commit);
@@ -185,7 +185,7 @@ TEST_F(TextBoxTest, ComposedCharactersAreTypedAsKeys) {
   EXPECT_EQ(name()->text(), QString::fromUtf8("é"));
 }
 
-TEST_F(TextBoxTest, AMultiLineBoxShowsLineEndsAsLines) {
+TEST_F(UiTextBoxTest, AMultiLineBoxShowsLineEndsAsLines) {
   auto* notes = widget<QPlainTextEdit>(w->Notes);
   ASSERT_NE(notes, nullptr);
   w->Notes.setFocus();

@@ -27,7 +27,7 @@ struct TimerWindow : Window {
   Timer Step{*this, "Step_Timer"};
 };
 
-class TimerHostTest : public ::testing::Test {
+class UiTimerHostTest : public ::testing::Test {
  protected:
   void tick(const Timer& t) {
     const QTimer* q = host.timerFor(t);
@@ -41,7 +41,7 @@ class TimerHostTest : public ::testing::Test {
   TimerWindow w{env};
 };
 
-TEST_F(TimerHostTest, RunningTimersHaveAQTimerOfTheirKind) {
+TEST_F(UiTimerHostTest, RunningTimersHaveAQTimerOfTheirKind) {
   EXPECT_EQ(host.timerFor(w.Output), nullptr);  // not before the window loads
   w.load();
   const QTimer* output = host.timerFor(w.Output);
@@ -61,7 +61,7 @@ TEST_F(TimerHostTest, RunningTimersHaveAQTimerOfTheirKind) {
   EXPECT_EQ(host.timerFor(w.Output), nullptr);
 }
 
-TEST_F(TimerHostTest, ATickFiresTheTimer) {
+TEST_F(UiTimerHostTest, ATickFiresTheTimer) {
   int ticks = 0;
   w.Output.onTimer = [&] { ++ticks; };
   w.load();
@@ -70,7 +70,7 @@ TEST_F(TimerHostTest, ATickFiresTheTimer) {
   EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(TimerHostTest, ATimerMayStopOrRestartItselfWhileFiring) {
+TEST_F(UiTimerHostTest, ATimerMayStopOrRestartItselfWhileFiring) {
   int ticks = 0;
   w.Step.onTimer = [&] {
     ++ticks;
@@ -86,7 +86,7 @@ TEST_F(TimerHostTest, ATimerMayStopOrRestartItselfWhileFiring) {
   EXPECT_EQ(host.timerFor(w.Output)->interval(), 40);
 }
 
-TEST_F(TimerHostTest, TheClockMovesForward) {
+TEST_F(UiTimerHostTest, TheClockMovesForward) {
   const double a = host.now();
   const double b = host.now();
   EXPECT_GE(a, 0);

@@ -64,7 +64,15 @@ bool ButtonBinder::keyPress(QKeyEvent* e) {
   return Binder::keyPress(e);
 }
 
-void ButtonBinder::applyText() { button()->setText(qs(model()->text())); }
+void ButtonBinder::applyText() {
+  button()->setText(qs(model()->text()));
+  applyFont();
+}
+
+void ButtonBinder::applyFont() {
+  const int icon = button()->icon().isNull() ? 0 : button()->iconSize().width() + 4;
+  fitFont(withoutMnemonic(button()->text()), 8 + icon);
+}
 
 void ButtonBinder::apply(Property what) {
   if (!control() || !widget()) return;
@@ -77,6 +85,7 @@ void ButtonBinder::apply(Property what) {
 
 void ButtonBinder::placed() {
   if (!model()->picture().empty()) applyPicture();  // the icon follows the size
+  applyFont();
 }
 
 void ButtonBinder::applyPicture() {

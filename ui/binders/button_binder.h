@@ -23,6 +23,7 @@ class ButtonBinder : public Binder {
   void apply(toolkit::Property what) override;
   void applyText() override;
   void applyColours() override;
+  void applyFont() override;
   bool keyPress(QKeyEvent* e) override;
   bool takesEnter() const override { return true; }
   void placed() override;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "toolkit/check_box.h"
 
@@ -38,7 +39,16 @@ void ToggleBinder::apply(Property what) {
   else Binder::apply(what);
 }
 
-void ToggleBinder::applyText() { button()->setText(qs(control()->text())); }
+void ToggleBinder::applyText() {
+  button()->setText(qs(control()->text()));
+  applyFont();
+}
+
+void ToggleBinder::applyFont() {
+  // The box or circle and its gap come before the caption.
+  const int indicator = button()->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button()) + 6;
+  fitFont(withoutMnemonic(button()->text()), indicator);
+}
 
 void ToggleBinder::applyColours() {
   QWidget* w = widget();

@@ -24,6 +24,8 @@ class ToggleBinder : public Binder {
   void apply(toolkit::Property what) override;
   void applyText() override;
   void applyColours() override;
+  void applyFont() override;
+  void placed() override { applyFont(); }
   bool echoes(toolkit::Property p) const override { return p == toolkit::Property::Checked; }
   void setUp(QAbstractButton* b);
   virtual void showValue() = 0;

@@ -30,6 +30,13 @@ void LabelBinder::applyText() {
   QString t = withoutMnemonic(qs(model()->text()));
   t.replace("\r\n", "\n");
   label()->setText(t);
+  applyFont();
+}
+
+void LabelBinder::applyFont() {
+  const int frame = model()->border ? 2 * label()->frameWidth() : 0;
+  if (model()->wordWrap) Binder::applyFont();
+  else fitFont(label()->text(), frame);
 }
 
 void LabelBinder::applyStyle() {
@@ -41,6 +48,7 @@ void LabelBinder::applyStyle() {
   l->setMargin(0);
   l->setIndent(0);
   applyColours();
+  applyFont();
 }
 
 void LabelBinder::applyColours() {

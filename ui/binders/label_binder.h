@@ -23,6 +23,8 @@ class LabelBinder : public Binder {
   void apply(toolkit::Property what) override;
   void applyText() override;
   void applyColours() override;
+  void applyFont() override;
+  void placed() override { applyFont(); }
   bool clickOnRelease() const override { return true; }
 
  private:

@@ -110,6 +110,11 @@ void Binder::apply(Property what) {
 
 void Binder::applyFont() { widget_->setFont(toQFont(control_->font())); }
 
+void Binder::fitFont(const QString& caption, int margin) {
+  if (!control_ || !widget_) return;
+  widget_->setFont(fittedFont(toQFont(control_->font()), caption, widget_->width() - margin));
+}
+
 void Binder::controlChanged(Control& c, Property what) {
   if (&c != control_ || !widget_) return;
   if (echoes(what) && (inUser_ > 0 || holding())) return;  // shown after the action

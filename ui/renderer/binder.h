@@ -64,6 +64,9 @@ class Binder : public QObject, public toolkit::ControlObserver {
   virtual void applyFont();
   // The widget has been placed (size-dependent looks follow here).
   virtual void placed() {}
+  // Gives the widget the control's font, narrowed so that `caption` fits in
+  // the widget's width less `margin` pixels.
+  void fitFont(const QString& caption, int margin);
   // Properties the operator changes through this widget: a model change to
   // one of them waits while an operator action runs or while holding().
   virtual bool echoes(toolkit::Property) const { return false; }

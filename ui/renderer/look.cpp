@@ -1,6 +1,7 @@
 #include "ui/renderer/look.h"
 
 #include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -102,6 +103,22 @@ QFont toQFont(const toolkit::Font& f) {
   font.setBold(f.bold);
   font.setItalic(f.italic);
   return font;
+}
+
+QFont fittedFont(const QFont& font, const QString& text, int width) {
+  if (text.isEmpty() || width <= 0) return font;
+  double widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(line));
+  if (widest <= width) return font;
+  QFont narrow = font;
+  for (int stretch = static_cast<int>(100.0 * width / widest); stretch >= 70; stretch -= 2) {
+    narrow.setStretch(stretch);
+    double w = 0;
+    for (const QString& line : text.split('\n')) w = std::max(w, QFontMetricsF(narrow).horizontalAdvance(line));
+    if (w <= width) return narrow;
+  }
+  narrow.setStretch(70);
+  return narrow;
 }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }

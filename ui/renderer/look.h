@@ -51,6 +51,11 @@ QColor readableOn(const QColor& back);
 // become a sans-serif of the same point size that is on this machine.
 QFont toQFont(const toolkit::Font& f);
 
+// `font`, narrowed (down to 70 % of its width) so that one line of `text`
+// fits in `width` pixels: the design's bitmap faces were narrower than any
+// face a modern machine has, and a caption must not be cut off.
+QFont fittedFont(const QFont& font, const QString& text, int width);
+
 QString qs(const std::string& s);
 std::string utf8(const QString& s);
 // A caption with its & mnemonic markers removed ("&&" shows one "&").
