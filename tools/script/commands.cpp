@@ -137,7 +137,7 @@ void Runner::execute(const Line& line) {
     static const char* const kAll[] = {"open", "close", "click", "rightclick", "dblclick", "press", "release",
                                        "mouse", "mousemove", "mouseup", "drag", "set", "type", "replace", "key",
                                        "leave", "choose", "menu", "popup", "answer", "file", "colour", "wait",
-                                       "tick", "poke", "today", "usb", "oki"};
+                                       "tick", "poke", "today", "usb", "oki", "disk"};
     for (const char* known : kAll)
       if (cmd == known)
         throw ScriptError("'" + cmd + "' cannot run: the program has ended (only print, expect and restart run now)");
@@ -155,6 +155,7 @@ void Runner::execute(const Line& line) {
   if (cmd == "expect") return expect(w, false);
   if (cmd == "expectnear") return expect(w, true);
   if (cmd == "usb" || cmd == "oki") return deviceCommand(cmd, w);
+  if (cmd == "disk") return diskCommand(w);
   throw ScriptError("unknown command '" + cmd + "'");
 }
 

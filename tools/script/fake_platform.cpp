@@ -29,10 +29,14 @@ FakePlatform::FakePlatform(std::function<void(const std::string&)> emit) : emit_
   dialogs_.onMessage = [this](const toolkit::ScriptedDialogs::ShownMessage& m) { emit_(messageLine(m)); };
   dialogs_.onFileDialog = [this](const toolkit::ScriptedDialogs::ShownFileDialog& d) { emit_(dialogLine(d)); };
   dialogs_.onColour = [this](const toolkit::ScriptedDialogs::ShownColour& c) { emit_(colourLine(c)); };
+  files_.onOpen = [this](files::FileAccess a, const std::string& path) {
+    emit_(std::string(a == files::FileAccess::Read ? "file read " : "file write ") + quoted(path));
+  };
 }
 
 Platform FakePlatform::platform() {
   Platform p{timers_, dialogs_, [this] { return today_ ? *today_ : machineToday(); }};
+  p.files = &files_;
   return p;
 }
 

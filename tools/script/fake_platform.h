@@ -1,12 +1,14 @@
 #pragma once
 // The machine the runner's desk runs on: virtual time, dialogs answered
 // from the script (each printed as it is answered), a settable today, and
-// the fake devices. Everything starts afresh with each desk.
+// the fake devices, and the disk with faults to order (each file printed as
+// it is opened). Everything starts afresh with each desk.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "app/platform.h"
+#include "files/file_system.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/timer_host.h"
 
@@ -26,12 +28,14 @@ class FakePlatform {
   toolkit::VirtualTimerHost& timers() { return timers_; }
   toolkit::ScriptedDialogs& dialogs() { return dialogs_; }
   void setToday(std::string text) { today_ = std::move(text); }
+  files::FaultyFileSystem& files() { return files_; }
 
  private:
   std::function<void(const std::string&)> emit_;
   toolkit::VirtualTimerHost timers_;
   toolkit::ScriptedDialogs dialogs_;
   std::optional<std::string> today_;
+  files::FaultyFileSystem files_;
 };
 
 // Transcript forms of the dialogs.

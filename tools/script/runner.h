@@ -39,6 +39,7 @@ class Runner {
   void dialogCommand(const std::string& cmd, const std::vector<Word>& w);
   void timeCommand(const std::string& cmd, const std::vector<Word>& w);
   void deviceCommand(const std::string& cmd, const std::vector<Word>& w);
+  void diskCommand(const std::vector<Word>& w);  // file_commands.cpp
   void expect(const std::vector<Word>& w, bool near);
 
   std::ostream& out_;
