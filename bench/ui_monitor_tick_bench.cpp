@@ -1,12 +1,14 @@
 // What one output tick costs the user-interface thread in the Qt program
 // with the output monitor open: the tick itself, the bars' binders marking
 // their widgets dirty, and the repaint of the changed bars. Every one of
-// the bank's 144 bars changes on every tick (the worst case). Runs on the
-// offscreen platform.
+// the bank's 144 bars changes on every tick (the worst case), unless the
+// argument says how many desk channels change (each drives 4 or 5 of the
+// bank's bars). Runs on the offscreen platform.
 //
-//   BM_UiTickRepaintChanged  tick, then the pending paint is done now (the
-//                            event loop's update request): only the dirty
-//                            bars are painted
+//   BM_UiTickRepaintChanged/N  tick with N desk channels changing, then
+//                            the pending paint is done now (the event
+//                            loop's update request): only the dirty bars
+//                            are painted
 //   BM_UiTickRepaintWindow   tick, then QWidget::repaint() of the whole
 //                            monitor window (an upper bound)
 //   BM_UiTickGrab            tick, then QWidget::grab() of the monitor
@@ -80,8 +82,8 @@ struct RenderedMonitor {
     desk.removeObserver(&follow);
     for (toolkit::Window* w : desk.windows()) renderer.forget(*w);
   }
-  void tick(bool odd) {
-    for (int c = 0; c < 32; ++c) desk.state().Chase_Output[c] = odd ? 255 - c : c + 1;
+  void tick(bool odd, int changing = 32) {
+    for (int c = 0; c < changing; ++c) desk.state().Chase_Output[c] = odd ? 255 - c : c + 1;
     desk.Hoofdblad().Timer1_Timer();
   }
   // Runs what the event loop has pending, the update requests included.
@@ -89,12 +91,12 @@ struct RenderedMonitor {
 };
 
 template <typename Paint>
-void run(benchmark::State& state, Paint paint) {
+void run(benchmark::State& state, Paint paint, int changing = 32) {
   RenderedMonitor m;
   bool odd = false;
   const long before = m.counter.paints;
   for (auto _ : state) {
-    m.tick(odd = !odd);
+    m.tick(odd = !odd, changing);
     paint(m);
   }
   state.counters["paints_per_tick"] =
@@ -102,7 +104,7 @@ void run(benchmark::State& state, Paint paint) {
 }
 
 void BM_UiTickRepaintChanged(benchmark::State& state) {
-  run(state, [](RenderedMonitor&) { RenderedMonitor::settle(); });
+  run(state, [](RenderedMonitor&) { RenderedMonitor::settle(); }, static_cast<int>(state.range(0)));
 }
 
 void BM_UiTickRepaintWindow(benchmark::State& state) {
@@ -113,7 +115,7 @@ void BM_UiTickGrab(benchmark::State& state) {
   run(state, [](RenderedMonitor& m) { benchmark::DoNotOptimize(m.view->grab()); });
 }
 
-BENCHMARK(BM_UiTickRepaintChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiTickRepaintChanged)->Arg(32)->Arg(8)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiTickRepaintWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiTickGrab)->Unit(benchmark::kMicrosecond);
 
