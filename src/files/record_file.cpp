@@ -1,5 +1,6 @@
 #include "files/record_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,6 +24,25 @@ std::string realDigits(double magnitude) {
   for (char& c : s)
     if (c == 'e') c = 'E';
   return s;
+}
+
+// Whether a number that does not fit a double is too small rather than too
+// large: its decimal magnitude (where its first significant digit stands,
+// moved by the exponent) is below zero.
+bool tiny(const std::string& number) {
+  const std::size_t e = number.find('e');
+  const std::string mantissa = number.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string::npos) {
+    std::from_chars(number.data() + e + 1 + (number[e + 1] == '+'), number.data() + number.size(), exponent);
+    if (exponent == 0 && number.size() - e > 20) exponent = number[e + 1] == '-' ? -(1ll << 40) : (1ll << 40);
+  }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string::npos) return true;
+  const long long magnitude = first < point ? static_cast<long long>(point - first) - 1
+                                            : -static_cast<long long>(first - point);
+  return magnitude + exponent < 0;
 }
 
 }  // namespace
@@ -91,12 +111,8 @@ std::optional<double> numberOf(std::string_view line) {
   double v = 0;
   const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
   // A value too small for a double reads as 0; one too large is no number.
-  if (r.ec == std::errc::result_out_of_range) {
-    if (std::fabs(v) > 1) return std::nullopt;
-    v = 0;
-  } else if (r.ec != std::errc() || r.ptr != number.data() + number.size()) {
-    return std::nullopt;
-  }
+  if (r.ec == std::errc::result_out_of_range) return tiny(number) ? std::optional<double>(0.0) : std::nullopt;
+  if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return std::nullopt;
   return negative ? -v : v;
 }
 

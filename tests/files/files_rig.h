@@ -1,0 +1,89 @@
+#pragma once
+// A started desk whose files go to a scratch folder of its own through a
+// disk with faults to order; dialogs are answered from queues.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "app/desk.h"
+#include "desk/hoofdblad.h"
+#include "files/file_system.h"
+#include "output/dmx_output.h"
+#include "playback/playdesk.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/timer_host.h"
+
+namespace velorix::testing {
+
+// A folder that is removed with everything in it when the test ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("velorix-" + std::string(t ? t->test_suite_name() : "x") + "-" + (t ? t->name() : "y") + "-" +
+             std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path path_;
+};
+
+inline std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+struct FilesRig {
+  ScratchFolder folder;
+  toolkit::VirtualTimerHost timers;
+  toolkit::ScriptedDialogs dialogs;
+  RecordingDmxOutput output;
+  files::FaultyFileSystem disk;
+  Desk desk{Platform{.timers = timers,
+                     .dialogs = dialogs,
+                     .today = [] { return std::string("01/02/2026"); },
+                     .output = &output,
+                     .files = &disk}};
+  DeskState& st = desk.state();
+
+  FilesRig() { desk.start(); }
+  Hoofdblad& main() { return desk.Hoofdblad(); }
+  Playdesk& wing() { return desk.Playdesk(); }
+  std::string file(const std::string& name) const { return folder.file(name); }
+
+  // The operator picks a menu item of the main desk, answering its file
+  // dialog with `path` (nothing: cancel).
+  void menu(toolkit::MenuItem& item, std::optional<std::string> path) {
+    dialogs.queueFile(std::move(path));
+    item.userClick();
+    desk.collectGarbage();
+  }
+  std::size_t messageCount() const { return dialogs.messages().size(); }
+  std::string lastMessage() const { return dialogs.messages().empty() ? "" : dialogs.messages().back().spec.text; }
+};
+
+}  // namespace velorix::testing
