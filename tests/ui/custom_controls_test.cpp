@@ -52,6 +52,15 @@ TEST_F(UiTest, ThePointerOnTheLogSliderSetsItsValue) {
   EXPECT_EQ(w->count("Time.UserCursorMove"), 2);
 }
 
+TEST_F(UiTest, ThePointerOnTheLogSlidersTrackSetsItsValue) {
+  // The track is a shape of its own; the slider gave it its handlers.
+  QWidget* axis = widget(w->Time.Axis);
+  QTest::mousePress(axis, Qt::LeftButton, {}, {2, 0});
+  QTest::mouseRelease(axis, Qt::LeftButton, {}, {2, 0});
+  EXPECT_DOUBLE_EQ(w->Time.Value(), 240);
+  EXPECT_EQ(w->count("Time.UserCursorMove"), 1);
+}
+
 TEST_F(UiTest, TheBarIndicatorPaintsItsValue) {
   // Progress: horizontal, 0..100 at 50, highlight on button face, bordered.
   QWidget* progress = widget(w->Progress);

@@ -52,12 +52,14 @@ TEST_F(UiTest, ModelPropertiesReachTheWidget) {
   w->Caption.setText("Sub && Mix");
   w->Blackout.setText("ON");
   w->Full.move(120, 2640, 600, 300);
+  w->Group.setText("Run");
   w->Caption.setVisible(false);
   EXPECT_EQ(name->toolTip(), " Ch  1 Dimmer");
   EXPECT_FALSE(name->isEnabled());
   EXPECT_EQ(widget<QLabel>(w->Caption)->text(), "Sub & Mix");
   EXPECT_FALSE(widget(w->Caption)->isVisible());
   EXPECT_EQ(widget<QPushButton>(w->Blackout)->text(), "ON");
+  EXPECT_EQ(widget<QGroupBox>(w->Group)->title(), "Run");
   EXPECT_EQ(widget(w->Full)->geometry(), QRect(8, 176, 40, 20));
   // A disabled frame disables what it holds, as the model's gate does.
   w->Group.setEnabled(false);

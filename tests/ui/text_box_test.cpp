@@ -159,6 +159,7 @@ TEST_F(UiTextBoxTest, FocusLeavingAndClicksReachTheModel) {
   EXPECT_EQ(w->count("Name.DblClick"), 1);
   EXPECT_EQ(w->count("Name.MouseUp left 240 135"), 2);
   widget(w->Level)->setFocus(Qt::TabFocusReason);
+  for (auto& e : w->log) fprintf(stderr, "%s\n", e.c_str());
   EXPECT_EQ(w->count("Name.LostFocus"), 1);
   EXPECT_EQ(w->focus(), &w->Level);
 }
@@ -174,6 +175,21 @@ TEST_F(UiTextBoxTest, TabbingInKeepsTheModelsSelection) {
   w->Status.setFocus();
   EXPECT_FALSE(widget<QLineEdit>(w->Status)->hasSelectedText());
   EXPECT_EQ(w->Status.selLength(), 0);
+}
+
+TEST_F(UiTextBoxTest, EnterCanWalkTheFocusToTheNextBox) {
+  // As the main desk's value boxes do: Enter moves the focus on, and the
+  // next box selects all of its text when it gets the focus.
+  w->Level.setText("155");
+  w->Name.onKeyPress = [this](int& k) {
+    if (k == 13) w->Level.setFocus();
+  };
+  w->Level.onGotFocus = [this] { w->Level.selectAll(); };
+  QTest::keyClick(name(), Qt::Key_Return);
+  EXPECT_EQ(w->focus(), &w->Level);
+  EXPECT_EQ(view->focusWidget(), widget(w->Level));
+  EXPECT_EQ(widget<QLineEdit>(w->Level)->selectedText(), "155");
+  EXPECT_EQ(w->count("Name.LostFocus"), 1);
 }
 
 TEST_F(UiTextBoxTest, ComposedCharactersAreTypedAsKeys) {
