@@ -119,16 +119,17 @@ void Hoofdblad::design() {
   Picture2.setBackColour(colours::kBlack);
   DMX_Label.setText("DMX");
   DMX_Label.move(kPanelLeft + 300, kMargin + 1560, 480, 240);
-  Text4.move(kPanelLeft + 840, kMargin + 1530, kPanelWidth - 840, kBoxHeight);
+  // The device status ("USB Driver not Found" the longest) on a row of its own.
+  Text4.move(kPanelLeft, kMargin + 1860, kPanelWidth, kBoxHeight);
   Text4.setLocked(true);
   Text4.setVisible(false);
 
   Command21.setText("Playback Desk");
-  Command21.move(kPanelLeft, kMargin + 1965, kPanelWidth, 390);
+  Command21.move(kPanelLeft, kMargin + 2265, kPanelWidth, 390);
   Command3.setText("Chase Desk");
-  Command3.move(kPanelLeft, kMargin + 2430, kPanelWidth, 390);
+  Command3.move(kPanelLeft, kMargin + 2730, kPanelWidth, 390);
   Command22.setText("Output Monitor");
-  Command22.move(kPanelLeft, kMargin + 2895, kPanelWidth, 390);
+  Command22.move(kPanelLeft, kMargin + 3195, kPanelWidth, 390);
 
   // Submix memory, beside the bottom row of strips.
   Submix_Frame.setText("Sub Mix Levels");

@@ -83,7 +83,8 @@ void Portsetup::design() {
   HScroll1.setValue(75);
   HScroll1.largeChange = 10;
 
-  Text2.move(240, 3000, 5040, 300);
+  // Shown only when the port and the rate are not, in their place.
+  Text2.move(240, 1980, 5040, 300);
   Text2.setAlignment(toolkit::Alignment::Center);
 
   Command1.setText("OK");
