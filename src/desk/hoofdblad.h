@@ -135,7 +135,8 @@ class Hoofdblad : public DeskWindow {
   void Submix_Prog_Click();
   // The playback wing's texts of submix k (0..11) for `name`: its name box
   // shows the first six characters, its fader the tool tip " Submix " + k
-  // (counted from 0) + " " + name. Save writes them; so does the submix file.
+  // (counted from 0) + " " + name. Save writes them; the submix file's load
+  // writes the same texts.
   void showSubmixOnWing(int k, const std::string& name);
 
   // --- Menus ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/text_number.h"
 #include "desk/hoofdblad.h"
+#include "files/windows1252.h"
 #include "playback/playdesk.h"
 
 namespace velorix {
@@ -20,18 +21,6 @@ constexpr int kSubmixes = 12;
 // selects nothing to store into or recall.
 bool isSubmix(int k) { return k >= 0 && k < kSubmixes; }
 
-// The first n characters of a UTF-8 text (a character is a lead byte with
-// the continuation bytes after it).
-std::string firstCharacters(const std::string& text, int n) {
-  std::size_t i = 0;
-  for (int count = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (count == n) break;
-    ++count;
-  }
-  return text.substr(0, i);
-}
-
 // The display: the submix number 1..12 and its name.
 void showSelectedSubmix(Hoofdblad& main, const DeskState& s) {
   main.Text9.setText(plainText(s.Current_Submix + 1));
@@ -43,7 +32,7 @@ void showSelectedSubmix(Hoofdblad& main, const DeskState& s) {
 void Hoofdblad::showSubmixOnWing(int k, const std::string& name) {
   if (!isSubmix(k)) return;
   Playdesk& wing = desk().Playdesk();
-  wing.Text2[k].setText(firstCharacters(name, 6));
+  wing.Text2[k].setText(files::leftChars(name, 6));
   wing.Slider1[k].setToolTip(" Submix " + plainText(k) + " " + name);
 }
 
