@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  if (!out.mkpath(".")) {
+    std::fprintf(stderr, "cannot make %s\n", qPrintable(out.path()));
+    return 1;
+  }
   ui::MessageCapture warnings;
   bool ok = true;
   {
