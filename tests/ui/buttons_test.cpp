@@ -38,18 +38,19 @@ TEST_F(UiTest, MouseButtonsOnAButtonReachMouseDownAndUp) {
   QPushButton* b = widget<QPushButton>(w->Blackout);
   w->Blackout.onMouseDown = [this](MouseButton m, double, double) {
     if (m == MouseButton::Left) w->Blackout.setText("ON");
-    w->log.push_back(std::string("down ") + buttonName(m));
+    w->log.push_back(std::string("Blackout.down ") + buttonName(m));
   };
   w->Blackout.onMouseUp = [this](MouseButton m, double, double) {
     if (m == MouseButton::Left) w->Blackout.setText("Flash 1");
-    w->log.push_back(std::string("up ") + buttonName(m));
+    w->log.push_back(std::string("Blackout.up ") + buttonName(m));
   };
   QTest::mousePress(b, Qt::LeftButton);
   EXPECT_EQ(b->text(), "ON");  // shown while held
   QTest::mouseRelease(b, Qt::LeftButton);
   EXPECT_EQ(b->text(), "Flash 1");
   QTest::mouseClick(b, Qt::RightButton);
-  EXPECT_EQ(w->log, (Events{"Blackout.GotFocus", "down left", "up left", "Blackout.Click", "down right", "up right"}));
+  EXPECT_EQ(w->of("Blackout"), (Events{"Blackout.GotFocus", "Blackout.down left", "Blackout.up left", "Blackout.Click",
+                                        "Blackout.down right", "Blackout.up right"}));
 }
 
 TEST_F(UiTest, ADisabledButtonIgnoresTheOperator) {

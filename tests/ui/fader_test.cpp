@@ -113,6 +113,17 @@ TEST_F(UiFaderTest, AHeldFaderIsNotMovedUntilReleased) {
   EXPECT_EQ(w->count("Fader.Scroll"), 1);
 }
 
+TEST_F(UiFaderTest, AModalBoxEndsTheDrag) {
+  // A message box opened while the hand is on the fader takes the mouse;
+  // the fader must not stay held (and deaf to the model) afterwards.
+  fader()->setSliderDown(true);
+  w->Fader.setValue(30);
+  QEvent blocked(QEvent::WindowBlocked);
+  QApplication::sendEvent(view, &blocked);
+  EXPECT_FALSE(fader()->isSliderDown());
+  EXPECT_EQ(fader()->value(), 30);
+}
+
 TEST_F(UiFaderTest, AHandlerThatRewritesTheValueWins) {
   // The change handler limits the fader: the widget shows the model's word.
   w->Fader.onChange = [this] {

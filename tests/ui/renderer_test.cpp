@@ -205,13 +205,29 @@ TEST_F(UiTest, FocusIsKeptInStepBothWays) {
   EXPECT_EQ(w->focus(), &w->Level);
 }
 
-TEST_F(UiTest, KeysOnTheWindowReachItsKeyPress) {
+TEST_F(UiTest, TheFirstControlHasTheFocusWhenTheWindowComesUp) {
+  activate();
+  EXPECT_EQ(w->focus(), &w->Name);
+  EXPECT_EQ(QApplication::focusWidget(), widget(w->Name));
+}
+
+TEST_F(UiTest, KeysReachTheWindowWhenNoControlTakesThem) {
+  // A window of pictures and labels only: the keys go to its KeyPress.
+  struct Panel : Window {
+    explicit Panel(Environment& env) : Window(env, "Panel", "Panel") {}
+    Label Title{*this, "Title"};
+    PictureBox Lamp{*this, "Lamp"};
+  } panel(env);
   int seen = 0;
-  w->onKeyPress = [&](int& k) { seen = k; };
-  // No control has the focus: the window takes the key.
-  ASSERT_EQ(w->focus(), nullptr);
-  QTest::keyClick(view, Qt::Key_5);
+  panel.onKeyPress = [&](int& k) { seen = k; };
+  panel.show();
+  renderer.watch(panel);
+  ui::WindowView* v = renderer.view(panel);
+  v->activateWindow();
+  settle();
+  QTest::keyClick(v, Qt::Key_5);
   EXPECT_EQ(seen, '5');
+  renderer.forget(panel);
 }
 
 TEST_F(UiTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {

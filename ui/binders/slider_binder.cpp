@@ -74,6 +74,10 @@ bool SliderBinder::keyPress(QKeyEvent* e) {
   return Binder::keyPress(e);
 }
 
+void SliderBinder::windowBlocked() {
+  if (slider() && slider()->isSliderDown()) slider()->setSliderDown(false);  // released: shows the model
+}
+
 bool SliderBinder::holding() const { return slider() && slider()->isSliderDown(); }
 
 void SliderBinder::showRange() {

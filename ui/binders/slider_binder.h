@@ -19,6 +19,8 @@ class SliderBinder : public Binder {
  public:
   SliderBinder(toolkit::Slider& slider, WindowView& view);
   QAbstractSlider* slider() const;
+  // A modal box opened during a drag takes the mouse: the drag ends there.
+  void windowBlocked() override;
 
  protected:
   QWidget* createWidget(QWidget* parent) override;

@@ -202,15 +202,17 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: {
       if (source != focusTarget() || writing()) return false;
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // Switching windows, menus and pop-ups keep the control's focus.
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-          reason == Qt::MenuBarFocusReason)
-        return false;
       const bool focused = control_->window().focus() == control_;
-      if (event->type() == QEvent::FocusIn && !focused)
-        user([](Control& c) { c.userFocus(); });
-      else if (event->type() == QEvent::FocusOut && focused)
+      if (event->type() == QEvent::FocusIn) {
+        // Whatever brought it (a click, Tab, the window coming up with its
+        // first control focused), the model's focus follows Qt's.
+        if (!focused) user([](Control& c) { c.userFocus(); });
+      } else if (focused && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                 reason != Qt::MenuBarFocusReason) {
+        // Another window, a menu or a pop-up takes the keyboard for a while:
+        // the control keeps the window's focus.
         user([](Control& c) { c.userLeave(); });
+      }
       return false;
     }
     default: return false;

@@ -48,6 +48,8 @@ class Binder : public QObject, public toolkit::ControlObserver {
   void takeFocus();
   // Whether the widget is drawn below windowed controls (labels, shapes).
   virtual bool lightweight() const { return false; }
+  // A modal dialog now blocks the window: what the hand held is let go.
+  virtual void windowBlocked() {}
   // The operator presses the control (a dialog's default or cancel button).
   void click() {
     user([](toolkit::Control& c) { c.userClick(); });

@@ -1,5 +1,6 @@
 #include "ui/renderer/window_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -215,9 +216,18 @@ void WindowView::closeEvent(QCloseEvent* e) {
   else e->ignore();
 }
 
+bool WindowView::event(QEvent* e) {
+  if (e->type() == QEvent::WindowBlocked)
+    for (const auto& b : binders_) b->windowBlocked();
+  return QWidget::event(e);
+}
+
 void WindowView::keyPressEvent(QKeyEvent* e) {
-  // Keys reach the window itself when no control has the focus.
-  if (!window_ || window_->focus()) {
+  // Keys reach the window itself when no control has the focus; a key that
+  // a control's widget left alone has been to the control's KeyPress.
+  QWidget* from = QApplication::focusWidget();
+  const bool fromControl = from && from != this && from != client_;
+  if (!window_ || window_->focus() || fromControl) {
     QWidget::keyPressEvent(e);
     return;
   }

@@ -67,6 +67,7 @@ class WindowView : public QWidget, private toolkit::WindowObserver {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   void windowChanged(toolkit::Window& w, toolkit::WindowEvent what) override;
