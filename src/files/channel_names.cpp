@@ -25,11 +25,13 @@ constexpr double kMargin = 120;
 constexpr double kLabelWidth = 1080, kRowPitch = 420, kBoxHeight = 300;
 constexpr double kBoxLeft = kMargin + kLabelWidth + 60;
 constexpr double kTextWidth = 2400;
-constexpr double kFaderLeft = kBoxLeft + kTextWidth + 360, kFaderWidth = 360, kFaderHeight = 2880;
-constexpr double kClientWidth = kFaderLeft + 840 + kMargin;
 constexpr double kFrameTop = kMargin + 4 * kRowPitch + 60, kFrameHeight = 720;
 constexpr double kButtonTop = kFrameTop + kFrameHeight + 240, kButtonHeight = 420;
 constexpr double kClientHeight = kButtonTop + kButtonHeight + kMargin;
+// The test fader stands right of the boxes, from the top to above OK.
+constexpr double kFaderLeft = kBoxLeft + kTextWidth + 600, kFaderWidth = 360;
+constexpr double kFaderTop = kMargin, kFaderHeight = kButtonTop - 180 - kFaderTop;
+constexpr double kClientWidth = kFaderLeft + kFaderWidth + 420 + kMargin;
 
 }  // namespace
 
@@ -90,10 +92,7 @@ void Channel_Names::design() {
     b.setToolTip("DMX Channel asigned to desk on this Channel");
   }
 
-  Label_Test.setText("Test");
-  Label_Test.setAlignment(Alignment::Center);
-  Label_Test.move(kFaderLeft - 240, kMargin, kFaderWidth + 480, kBoxHeight - 45);
-  Slider1.move(kFaderLeft, kMargin + kRowPitch, kFaderWidth, kFaderHeight);
+  Slider1.move(kFaderLeft, kFaderTop, kFaderWidth, kFaderHeight);
   Slider1.setRange(0, 255);
   Slider1.setValue(255);
   Slider1.largeChange = 16;

@@ -27,7 +27,6 @@ class Channel_Names : public DeskWindow {
   toolkit::PictureBox colour_bx{*this, "colour_bx"};
   toolkit::Frame DMX_Frame{*this, "DMX_Frame"};
   toolkit::ControlArray<toolkit::TextBox, 6> Show_DMX{*this, "Show_DMX"};
-  toolkit::Label Label_Test{*this, "Label_Test"};
   toolkit::Slider Slider1{*this, "Slider1"};
   toolkit::Button Pannel_Dec{*this, "Pannel_Dec"};
   toolkit::Button Pannel_Inc{*this, "Pannel_Inc"};

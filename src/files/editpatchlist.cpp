@@ -20,7 +20,7 @@ namespace {
 // row a label with its box to the right; the heading above, the buttons below.
 constexpr int kRows = 27;
 constexpr double kMargin = 120;
-constexpr double kLabelWidth = 930, kBoxWidth = 525, kColumnGap = 135;
+constexpr double kLabelWidth = 930, kBoxWidth = 525, kColumnGap = 225;
 constexpr double kColumnWidth = kLabelWidth + kBoxWidth + kColumnGap;
 constexpr double kRowPitch = 285, kBoxHeight = 270;
 constexpr double kHeadingTop = kMargin, kHeadingHeight = 300;
