@@ -10,6 +10,7 @@
 #include "app/desk.h"
 #include "app/linux_system_info_tool.h"
 #include "output/system_devices.h"
+#include "ui/app_icon.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_host.h"
 #include "ui/renderer/renderer.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   // the desk's own colours (cyan name boxes, green level boxes) were chosen.
   QApplication::setStyle("Fusion");
   QApplication::setPalette(QApplication::style()->standardPalette());
+  QApplication::setWindowIcon(velorix::ui::deskIcon());
   // The desk decides when the program ends (Exit may be cancelled).
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,7 +2,6 @@
 // the renderer draws each kind of control. Arguments: the file, then
 // optionally a device pixel ratio and a part (x y width height).
 #include <QApplication>
-#include <QFontInfo>
 #include <QPixmap>
 #include <cstdio>
 
@@ -45,7 +44,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
       return 1;
     }
-    std::fprintf(stderr, "font: %s\n", qPrintable(QFontInfo(view->widget(w.Caption)->font()).family()));
     renderer.forget(w);
   }
   if (!warnings.empty()) {
