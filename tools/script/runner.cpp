@@ -104,12 +104,15 @@ Commands:
   usb driver|adapter yes|no, usb fail NAME (FT_Purge, or FT_Purge(1) for
   that form only), usb ok, usb writetime MS (the 512 slots' time on
   the wire; 0 completes every write at once), oki yes|no, oki fail read|write, oki ok
+  disk full N (each file written takes N bytes, then the disk is full),
+  disk readonly (no file can be created), disk ok
 
 Printed forms: numbers plain, reals shortest (at most 15 digits), texts
 quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.
 An operator action the toolkit refuses prints "ignored: disabled",
 "ignored: hidden" or "ignored: window not shown". Message boxes, file
-dialogs and colour choosers print a line as they are answered; a failed
+dialogs and colour choosers print a line as they are answered, and each
+file the desk opens prints file read "PATH" or file write "PATH"; a failed
 expect prints "FAIL file:line X = actual, expected V".
 )";
 }
