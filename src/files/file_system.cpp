@@ -103,7 +103,7 @@ int DiskFileSystem::createTemporary(std::string& templ) { return ::mkostemp(temp
 
 bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, std::string& error) {
   if (path.empty() || path.back() == '/') {
-    error = errnoText(EISDIR);
+    error = errnoText(path.empty() ? ENOENT : EISDIR);
     return false;
   }
   const std::string target = replacedFile(path);
