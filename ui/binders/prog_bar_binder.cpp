@@ -43,10 +43,14 @@ void ProgBarBinder::paint(QPainter& p) {
   const QRect r = widget()->rect();
   const QRect inner = innerRect();
   if (m.BorderStyle() == 1) {
-    // A fixed single border: one line in the shadow colour.
-    p.setPen(QPen(toQColor(colours::kButtonShadow), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    // A fixed single border: one line in the shadow colour, as four filled
+    // edges (integer fills take the raster engine's fast path; an outlined
+    // rectangle is stroked, which costs more than the whole bar).
+    const QColor shadow = toQColor(colours::kButtonShadow);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), shadow);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), shadow);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), shadow);
   }
   const controls::ProgBar::Paint paint = m.paint();
   if (paint.scaleWidth <= 0 || paint.scaleHeight <= 0) {
