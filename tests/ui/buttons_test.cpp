@@ -94,6 +94,39 @@ TEST_F(UiTest, ButtonPicturesBecomeIcons) {
   EXPECT_TRUE(ui::pictureIcon("no-such-picture", Qt::black).isNull());
 }
 
+TEST_F(UiTest, AButtonPictureShowsWhetherTheButtonIsEnabled) {
+  // As the output monitor's bank arrows: the picture is drawn, the button
+  // disabled or enabled and moved (the picture follows the size) in either
+  // order; the arrow always reads as the button's state.
+  QPushButton* b = widget<QPushButton>(w->Zero);
+  w->Zero.move(120, 2910, 600, 375);
+  const QColor normal = b->palette().color(QPalette::Active, QPalette::ButtonText);
+  const QColor disabled = b->palette().color(QPalette::Disabled, QPalette::ButtonText);
+  ASSERT_NE(normal, disabled);
+  auto arrow = [&] {
+    const QImage face = b->grab().toImage();
+    return face.pixelColor(face.rect().center()).name();
+  };
+  struct Case {
+    const char* steps;
+    std::function<void()> act;
+    bool enabled;
+  } cases[] = {
+      {"drawn enabled", [&] { w->Zero.setPicture("arrow-left"); }, true},
+      {"then disabled", [&] { w->Zero.setEnabled(false); }, false},
+      {"moved while disabled", [&] { w->Zero.move(180, 2910, 600, 375); }, false},
+      {"then enabled", [&] { w->Zero.setEnabled(true); }, true},
+      {"drawn while disabled", [&] { w->Zero.setEnabled(false); w->Zero.setPicture("arrow-right"); }, false},
+      {"then enabled again", [&] { w->Zero.setEnabled(true); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    c.act();
+    EXPECT_EQ(b->isEnabled(), c.enabled);
+    EXPECT_EQ(arrow(), (c.enabled ? normal : disabled).name());
+  }
+}
+
 TEST_F(UiTest, ACheckBoxClickTogglesTheModelOnce) {
   QCheckBox* loop = widget<QCheckBox>(w->Loop);
   QTest::mouseClick(loop, Qt::LeftButton);

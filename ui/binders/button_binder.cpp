@@ -13,30 +13,44 @@ namespace velorix::ui {
 using toolkit::Button;
 using toolkit::Property;
 
-QIcon pictureIcon(const std::string& name, const QColor& colour) {
-  // Drawn rather than loaded: crisp at any scale, in the caption's colour.
-  enum { None, Left, Right, Up, Down } dir = None;
-  if (name == "arrow-left") dir = Left;
-  else if (name == "arrow-right") dir = Right;
-  else if (name == "arrow-up") dir = Up;
-  else if (name == "arrow-down") dir = Down;
-  if (dir == None) return {};
+namespace {
+
+enum class Arrow { None, Left, Right, Up, Down };
+
+Arrow arrowOf(const std::string& name) {
+  if (name == "arrow-left") return Arrow::Left;
+  if (name == "arrow-right") return Arrow::Right;
+  if (name == "arrow-up") return Arrow::Up;
+  if (name == "arrow-down") return Arrow::Down;
+  return Arrow::None;
+}
+
+QPixmap arrowPixmap(Arrow dir, const QColor& colour) {
   QPixmap pm(64, 64);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath tri;
   switch (dir) {
-    case Left: tri.moveTo(14, 32); tri.lineTo(48, 10); tri.lineTo(48, 54); break;
-    case Right: tri.moveTo(50, 32); tri.lineTo(16, 10); tri.lineTo(16, 54); break;
-    case Up: tri.moveTo(32, 14); tri.lineTo(10, 48); tri.lineTo(54, 48); break;
-    case Down: tri.moveTo(32, 50); tri.lineTo(10, 16); tri.lineTo(54, 16); break;
-    case None: break;
+    case Arrow::Left: tri.moveTo(14, 32); tri.lineTo(48, 10); tri.lineTo(48, 54); break;
+    case Arrow::Right: tri.moveTo(50, 32); tri.lineTo(16, 10); tri.lineTo(16, 54); break;
+    case Arrow::Up: tri.moveTo(32, 14); tri.lineTo(10, 48); tri.lineTo(54, 48); break;
+    case Arrow::Down: tri.moveTo(32, 50); tri.lineTo(10, 16); tri.lineTo(54, 16); break;
+    case Arrow::None: break;
   }
   tri.closeSubpath();
   p.fillPath(tri, colour);
   p.end();
-  return QIcon(pm);
+  return pm;
+}
+
+}  // namespace
+
+QIcon pictureIcon(const std::string& name, const QColor& colour) {
+  // Drawn rather than loaded: crisp at any scale, in the caption's colour.
+  const Arrow dir = arrowOf(name);
+  if (dir == Arrow::None) return {};
+  return QIcon(arrowPixmap(dir, colour));
 }
 
 ButtonBinder::ButtonBinder(Button& button, WindowView& view) : Binder(button, view) {}
@@ -90,7 +104,16 @@ void ButtonBinder::placed() {
 
 void ButtonBinder::applyPicture() {
   QPushButton* b = button();
-  const QIcon icon = pictureIcon(model()->picture(), b->palette().color(QPalette::ButtonText));
+  // The icon carries the caption colour of both states, whichever state the
+  // button is in now: Qt shows the disabled one whenever the widget is
+  // disabled, also when a disabled frame disables it.
+  QIcon icon;
+  const Arrow dir = arrowOf(model()->picture());
+  if (dir != Arrow::None) {
+    const QPalette& pal = b->palette();
+    icon.addPixmap(arrowPixmap(dir, pal.color(QPalette::Active, QPalette::ButtonText)), QIcon::Normal);
+    icon.addPixmap(arrowPixmap(dir, pal.color(QPalette::Disabled, QPalette::ButtonText)), QIcon::Disabled);
+  }
   b->setIcon(icon);
   const int side = std::max(8, std::min(b->width(), b->height()) - 8);
   b->setIconSize(QSize(side, side));
@@ -105,6 +128,7 @@ void ButtonBinder::applyColours() {
     const QColor back = toQColor(m.backColour());
     const QColor text = m.foreColour() == colours::kButtonText ? readableOn(back) : toQColor(m.foreColour());
     const QColor edge = back.darker(170);
+    const QColor disabledText = text == QColor(Qt::white) ? back.lighter(150) : back.darker(160);
     b->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
                              " border-radius: 3px; padding: 0 2px; }"
                              "QPushButton:hover { background-color: %4; }"
@@ -112,9 +136,12 @@ void ButtonBinder::applyColours() {
                              "QPushButton:focus { border: 1px solid palette(highlight); }"
                              "QPushButton:disabled { color: %6; }")
                          .arg(back.name(), text.name(), edge.name(), back.lighter(110).name(),
-                              back.darker(125).name(), text == QColor(Qt::white) ? back.lighter(150).name()
-                                                                                  : back.darker(160).name()));
+                              back.darker(125).name(), disabledText.name()));
     setRole(b, QPalette::ButtonText, text);
+    // What the style sheet shows disabled, for the picture's disabled look.
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    b->setPalette(pal);
   } else {
     b->setStyleSheet(QString());
     b->setPalette(QPalette());
