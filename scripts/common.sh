@@ -9,6 +9,8 @@ VELORIX_PACKAGES=(
   libgtest-dev libbenchmark-dev clang
   libftdi1-dev
   xvfb xauth fonts-dejavu-core
+  # The renderer's first choice for the design's sans-serif (Arial metrics).
+  fonts-liberation2
 )
 
 # Installs the packages that are missing; does nothing (and runs no
