@@ -11,7 +11,12 @@ Window::Window(Environment& env, std::string name, std::string caption)
     : env_(&env), name_(std::move(name)), caption_(std::move(caption)) {}
 
 Window::~Window() {
-  // Controls are members of the subclass and are gone by now.
+  // Controls are members of the subclass and are gone by now. Observers may
+  // remove themselves (or others) while told: their slots are only cleared.
+  ++notifying_;
+  for (std::size_t i = 0; i < observers_.size(); ++i)
+    if (WindowObserver* o = observers_[i]) o->windowDestroyed(*this);
+  observers_.clear();
 }
 
 void Window::setCaption(std::string caption) {
@@ -120,6 +125,24 @@ Gate Window::userKey(int keyAscii) {
   if (!focus_ && pressDialogButton(keyAscii, nullptr)) return Gate::Open;
   if (focus_) return focus_->userKey(keyAscii);
   if (onKeyPress) onKeyPress(keyAscii);
+  return Gate::Open;
+}
+
+Gate Window::userMouseDown(MouseButton b, double x, double y) {
+  if (!shown_) return Gate::WindowNotShown;
+  if (onMouseDown) onMouseDown(b, x, y);
+  return Gate::Open;
+}
+
+Gate Window::userMouseMove(MouseButton b, double x, double y) {
+  if (!shown_) return Gate::WindowNotShown;
+  if (onMouseMove) onMouseMove(b, x, y);
+  return Gate::Open;
+}
+
+Gate Window::userMouseUp(MouseButton b, double x, double y) {
+  if (!shown_) return Gate::WindowNotShown;
+  if (onMouseUp) onMouseUp(b, x, y);
   return Gate::Open;
 }
 

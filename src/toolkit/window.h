@@ -33,6 +33,9 @@ class WindowObserver {
   virtual void windowChanged(Window& window, WindowEvent what) = 0;
   // A control was added after the window was first shown.
   virtual void controlAdded(Window&, Control&) {}
+  // The window is being destroyed (its controls are gone already); the
+  // observer is let go afterwards and may remove itself here.
+  virtual void windowDestroyed(Window&) {}
 };
 
 class Window {
@@ -92,6 +95,16 @@ class Window {
   std::function<void(int& keyAscii)> onKeyPress;
   // Operator key press on the window itself (no control focused).
   Gate userKey(int keyAscii);
+  // The window's own mouse events, where the pointer is over no control;
+  // x and y in twips of the client area.
+  MouseHandler onMouseDown;
+  MouseHandler onMouseMove;
+  MouseHandler onMouseUp;
+  // Operator pointer actions on the window itself; ignored while the
+  // window is not shown.
+  Gate userMouseDown(MouseButton b, double x, double y);
+  Gate userMouseMove(MouseButton b, double x, double y);
+  Gate userMouseUp(MouseButton b, double x, double y);
   // Enter presses the default button and Escape the cancel button, unless
   // the key goes to a button (which takes Enter itself). True when pressed.
   bool pressDialogButton(int keyAscii, const Control* from);

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <optional>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -144,6 +146,79 @@ TEST_F(UiTest, UnloadFromInsideAButtonClickIsSafe) {
   EXPECT_FALSE(w->loaded());
   settle();
   EXPECT_TRUE(full.isNull());
+}
+
+TEST_F(UiTest, AWatchedWindowDestroyedWithoutForgetLeavesNothingBehind) {
+  // Nobody forgets it, between events or from inside a click on one of its
+  // own buttons: its view goes, and the renderer keeps nothing of it (a new
+  // window in the same storage is a window of its own, with its own view).
+  struct Case {
+    const char* how;
+    bool fromItsOwnClick;
+  } cases[] = {{"between events", false}, {"from its own button's click", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::optional<TestWindow> second(std::in_place, env);
+    renderer.watch(*second);
+    second->show();
+    QPointer<ui::WindowView> v = renderer.view(*second);
+    ASSERT_FALSE(v.isNull());
+    QPointer<QWidget> button = v->widget(second->Full);
+    if (c.fromItsOwnClick) {
+      second->Full.onClick = [&second] { second.reset(); };
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      second.reset();
+    }
+    ASSERT_FALSE(second.has_value());
+    settle();
+    EXPECT_TRUE(v.isNull());
+    EXPECT_TRUE(button.isNull());
+    second.emplace(env);
+    renderer.watch(*second);
+    second->show();
+    EXPECT_NE(renderer.view(*second), nullptr);
+    renderer.forget(*second);
+  }
+  w->Full.setText("still here");
+  EXPECT_EQ(widget<QPushButton>(w->Full)->text(), "still here");
+}
+
+TEST_F(UiTest, TheMouseWhereNoControlIsReachesTheWindowsOwnEvents) {
+  // Through the top-level window, as the pointer comes: in twips of the
+  // client area; what lands on a control stays the control's.
+  std::vector<std::string> seen;
+  auto record = [&seen](const char* what) {
+    return [&seen, what](MouseButton b, double x, double y) {
+      seen.push_back(std::string(what) + " " + buttonName(b) + " " + std::to_string(std::lround(x)) + " " +
+                     std::to_string(std::lround(y)));
+    };
+  };
+  w->onMouseDown = record("down");
+  w->onMouseMove = record("move");
+  w->onMouseUp = record("up");
+  QWindow* top = view->windowHandle();
+  ASSERT_NE(top, nullptr);
+  auto at = [&](const QWidget* on, QPoint p) { return on->mapTo(view, p); };
+  QWidget* client = view->client();
+  QTest::mousePress(top, Qt::LeftButton, {}, at(client, {300, 300}));
+  QTest::mouseMove(top, at(client, {310, 290}));
+  QTest::mouseRelease(top, Qt::LeftButton, {}, at(client, {310, 290}));
+  QTest::mouseClick(top, Qt::RightButton, {}, at(client, {20, 340}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down left 4500 4500", "move left 4650 4350", "up left 4650 4350",
+                                            "down right 300 5100", "up right 300 5100"}));
+  struct OnControl {
+    const Control* control;
+    QPoint where;
+  } controls[] = {{&w->Caption, {10, 4}}, {&w->Group, {4, 95}}, {&w->Full, {10, 7}}};
+  for (const OnControl& c : controls) {
+    SCOPED_TRACE(c.control->fullName());
+    seen.clear();
+    w->log.clear();
+    QTest::mouseClick(top, Qt::LeftButton, {}, at(widget(*c.control), c.where));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(w->count(c.control->fullName() + ".Click"), 1);
+  }
 }
 
 TEST_F(UiTest, WindowSizeAndFrameFollowTheModel) {

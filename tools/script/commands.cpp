@@ -77,18 +77,21 @@ Control* controlAt(const toolkit::Window& w, double x, double y) {
   return nullptr;
 }
 
-// Mouse events on a window: the window's own, where the toolkit gives
-// windows mouse events; otherwise those of the control under the pointer.
+// Mouse events on a window: the window's own, where the window handles
+// that event itself; otherwise those of the control under the pointer.
 // `hit` tells whether anything took them.
 template <typename W>
 Gate windowMouse(W& w, const std::string& cmd, MouseButton b, double x, double y, bool& hit) {
   hit = true;
   if (cmd == "mouse") {
-    if constexpr (requires { w.userMouseDown(b, x, y); }) return w.userMouseDown(b, x, y);
+    if constexpr (requires { w.userMouseDown(b, x, y); })
+      if (w.onMouseDown) return w.userMouseDown(b, x, y);
   } else if (cmd == "mousemove") {
-    if constexpr (requires { w.userMouseMove(b, x, y); }) return w.userMouseMove(b, x, y);
+    if constexpr (requires { w.userMouseMove(b, x, y); })
+      if (w.onMouseMove) return w.userMouseMove(b, x, y);
   } else {
-    if constexpr (requires { w.userMouseUp(b, x, y); }) return w.userMouseUp(b, x, y);
+    if constexpr (requires { w.userMouseUp(b, x, y); })
+      if (w.onMouseUp) return w.userMouseUp(b, x, y);
   }
   if (!w.shown()) return Gate::WindowNotShown;
   Control* c = controlAt(w, x, y);

@@ -55,6 +55,15 @@ void Renderer::forget(toolkit::Window& window) {
   std::erase_if(entries_, [&](const Entry& x) { return x.window == &window; });
 }
 
+void Renderer::windowDestroyed(toolkit::Window& window) {
+  // Nobody forgot it: the window may be going from inside one of its view's
+  // own events, so the view goes once the event is over.
+  Entry* e = entry(window);
+  if (!e) return;
+  if (e->view) retire(e->view.data());
+  std::erase_if(entries_, [&](const Entry& x) { return x.window == &window; });
+}
+
 WindowView* Renderer::view(const toolkit::Window& window) const {
   const Entry* e = entry(window);
   return e ? e->view.data() : nullptr;

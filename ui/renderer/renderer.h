@@ -4,8 +4,9 @@
 // once, for a window watched while shown), hidden when the window hides and
 // let go when the window unloads; windows can be watched at any time.
 //
-// A watched window must be forgotten before it is destroyed (the toolkit's
-// Window does not announce its end): the desk's DeskObserver does that.
+// A window can be forgotten (its view goes at once); a watched window that
+// is destroyed is let go by itself, its view deleted once the event that
+// destroyed it is over.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -48,6 +49,7 @@ class Renderer : public QObject, private toolkit::WindowObserver {
     QPointer<WindowView> view;
   };
   void windowChanged(toolkit::Window& window, toolkit::WindowEvent what) override;
+  void windowDestroyed(toolkit::Window& window) override;
   Entry* entry(const toolkit::Window& window);
   const Entry* entry(const toolkit::Window& window) const;
   void showView(Entry& e);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +34,7 @@ WindowView::WindowView(toolkit::Window& window, TwipScale scale)
   client_ = new QWidget(this);
   client_->setObjectName("client");
   client_->setAutoFillBackground(true);
+  client_->installEventFilter(this);
   layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
   layout->addStretch(1);
 
@@ -206,6 +208,40 @@ void WindowView::windowChanged(toolkit::Window& w, WindowEvent what) {
       break;
     default: break;  // shown, hidden and unloaded belong to the renderer
   }
+}
+
+void WindowView::windowDestroyed(toolkit::Window& w) {
+  if (&w == window_) detach();
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* e) {
+  if (watched != client_) return QWidget::eventFilter(watched, e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return clientMouse(static_cast<QMouseEvent*>(e));
+    default: return false;
+  }
+}
+
+bool WindowView::clientMouse(QMouseEvent* e) {
+  // Controls keep their own pointer events (their widgets do not pass them
+  // on): what arrives here hit no control.
+  if (!window_) return false;
+  const double x = scale_.twips(e->position().x()), y = scale_.twips(e->position().y());
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: window_->userMouseDown(toMouseButton(e->button()), x, y); break;
+    case QEvent::MouseMove: window_->userMouseMove(toMouseButtons(e->buttons()), x, y); break;
+    case QEvent::MouseButtonRelease: window_->userMouseUp(toMouseButton(e->button()), x, y); break;
+    case QEvent::MouseButtonDblClick:
+      // The second press of a left double click is no MouseDown (as on a
+      // control, where it is the DblClick); other buttons press again.
+      if (e->button() != Qt::LeftButton) window_->userMouseDown(toMouseButton(e->button()), x, y);
+      break;
+    default: return false;
+  }
+  return true;
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {

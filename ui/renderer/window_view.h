@@ -1,7 +1,9 @@
 #pragma once
 // The top-level widget of one toolkit window: its caption, client area in
 // twips, frame, menu bar and pop-up menus, one binder per control, the close
-// box and the keyboard focus, all kept in step with the model window.
+// box and the keyboard focus, all kept in step with the model window. The
+// mouse on the client area where no control is reaches the window's own
+// mouse events.
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -14,6 +16,7 @@
 class QMenu;
 class QMenuBar;
 class QAction;
+class QMouseEvent;
 
 namespace velorix::toolkit {
 class MenuItem;
@@ -68,9 +71,12 @@ class WindowView : public QWidget, private toolkit::WindowObserver {
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void windowChanged(toolkit::Window& w, toolkit::WindowEvent what) override;
+  void windowDestroyed(toolkit::Window& w) override;
+  bool clientMouse(QMouseEvent* e);
   void controlAdded(toolkit::Window& w, toolkit::Control& c) override;
   void bindAll(const std::vector<toolkit::Control*>& controls);
   void applyCaption();
