@@ -171,6 +171,9 @@ int main(int argc, char** argv) {
     }
     smoke->begin();
     QApplication::exec();
+    // The windows and their views go now, so that what they say counts too.
+    desk.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return smoke->verdict(*warnings);
   }
   if (desk.ended()) return 0;
