@@ -5,31 +5,13 @@
 // per tick; both must stay as small as the tick without the monitor.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "app/desk.h"
 #include "desk/hoofdblad.h"
 #include "desk/realout.h"
 #include "output/dmx_output.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/timer_host.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace velorix {
 namespace {
@@ -62,14 +44,14 @@ void tick(benchmark::State& state, bool everyBarChanges) {
   m.setFrame(false);
   main.Timer1_Timer();
   bool odd = false;
-  const long before = allocations.load();
+  const long before = testing::allocationCount();
   for (auto _ : state) {
     if (everyBarChanges) m.setFrame(odd = !odd);
     main.Timer1_Timer();
     benchmark::DoNotOptimize(monitor.ProgBar1[0].Value());
     benchmark::ClobberMemory();
   }
-  const long made = allocations.load() - before;
+  const long made = testing::allocationCount() - before;
   state.counters["allocs_per_tick"] =
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }

@@ -3,11 +3,9 @@
 // patched. Reports the time per tick and the heap allocations per tick.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "app/desk.h"
 #include "desk/hoofdblad.h"
 #include "desk/output_mixer.h"
@@ -15,21 +13,6 @@
 #include "playback/playdesk.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/timer_host.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace velorix {
 namespace {
@@ -67,13 +50,13 @@ struct BusyDesk {
 void tick(benchmark::State& state, bool runMode) {
   BusyDesk b(runMode);
   Hoofdblad& main = b.desk.Hoofdblad();
-  const long before = allocations.load();
+  const long before = testing::allocationCount();
   for (auto _ : state) {
     main.Timer1_Timer();
     benchmark::DoNotOptimize(b.desk.state().DMX_Out.data());
     benchmark::ClobberMemory();
   }
-  const long made = allocations.load() - before;
+  const long made = testing::allocationCount() - before;
   state.counters["allocs_per_tick"] =
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }

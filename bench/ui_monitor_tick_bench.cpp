@@ -21,28 +21,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "app/desk.h"
 #include "desk/hoofdblad.h"
 #include "desk/realout.h"
-#include "output/dmx_output.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
-#include "ui/renderer/renderer.h"
+#include "snapshot_rig.h"
 #include "ui/renderer/window_view.h"
 
 namespace velorix {
 namespace {
-
-// The renderer follows every window the desk makes.
-class RenderEveryWindow final : public DeskObserver {
- public:
-  explicit RenderEveryWindow(ui::Renderer& r) : renderer_(&r) {}
-  void windowCreated(toolkit::Window& w) override { renderer_->watch(w); }
-  void windowDestroyed(toolkit::Window& w) override { renderer_->forget(w); }
-
- private:
-  ui::Renderer* renderer_;
-};
 
 // Counts paint events of the bar widgets.
 class PaintCounter final : public QObject {
@@ -55,32 +40,22 @@ class PaintCounter final : public QObject {
 };
 
 struct RenderedMonitor {
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  RecordingDmxOutput output;
-  ui::Renderer renderer{ui::Renderer::Options{96}};
-  RenderEveryWindow follow{renderer};
-  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr, .output = &output}};
+  testing::SnapshotRig rig;  // the renderer follows every window
+  Desk& desk = rig.desk;
   PaintCounter counter;
   QWidget* view = nullptr;
 
   RenderedMonitor() {
-    desk.addObserver(&follow);
-    desk.start();
     DeskState& s = desk.state();
     for (int a = 0; a < 512; ++a) s.Patch_Table[a] = static_cast<std::int16_t>(a % 32 + 1);
     desk.Realout().show();
     QApplication::processEvents();
-    ui::WindowView* v = renderer.view(desk.Realout());
+    ui::WindowView* v = rig.renderer.view(desk.Realout());
     view = v;
     for (auto& bar : desk.Realout().ProgBar1)
       if (QWidget* w = v->widget(bar)) w->installEventFilter(&counter);
     tick(false);
     settle();
-  }
-  ~RenderedMonitor() {
-    desk.removeObserver(&follow);
-    for (toolkit::Window* w : desk.windows()) renderer.forget(*w);
   }
   void tick(bool odd, int changing = 32) {
     for (int c = 0; c < changing; ++c) desk.state().Chase_Output[c] = odd ? 255 - c : c + 1;
@@ -123,9 +98,8 @@ BENCHMARK(BM_UiTickGrab)->Unit(benchmark::kMicrosecond);
 }  // namespace velorix
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle("Fusion");
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // the numbers are the offscreen platform's
+  velorix::testing::OffscreenApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -2,24 +2,10 @@
 // neither may allocate once the controls exist.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "controls/prog_bar.h"
 #include "controls/vr_log_slider.h"
 #include "test_host.h"
-
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t n) {
-  ++allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace velorix::controls {
 namespace {
@@ -44,13 +30,13 @@ TEST(ControlsAllocation, ValueChangesDoNotAllocate) {
   slider.imgSlider.addObserver(&observer);
   host.window.show();
 
-  const std::size_t before = allocations;
+  const long before = velorix::testing::allocationCount();
   for (int i = 0; i < 1000; ++i) {
     bar.setValue(i % 256);
     slider.setValue(0.1 + i);
     slider.userMouseMove(toolkit::MouseButton::Left, 0, i * 2.0);
   }
-  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(velorix::testing::allocationCount(), before);
   EXPECT_GT(observer.changes, 1000);
   EXPECT_GT(last, 0);
   bar.removeObserver(&observer);

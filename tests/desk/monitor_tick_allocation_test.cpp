@@ -2,27 +2,9 @@
 // allocation, even when every bar changes on every tick.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "desk/realout.h"
 #include "desk_rig.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace velorix::testing {
 namespace {
@@ -43,9 +25,9 @@ TEST(MonitorTickAllocation, EveryBarChangingOnEveryTick) {
       // faders writes their value boxes, so only the tick is counted).
       const bool up = i % 2 == 0;
       for (int c = 0; c < 32; ++c) setLevel(rig.main().Slider1[c], up ? 255 - c : c + 1);
-      const long before = allocations.load();
+      const long before = allocationCount();
       rig.main().Timer1_Timer();
-      made += allocations.load() - before;
+      made += allocationCount() - before;
       ASSERT_EQ(monitor.ProgBar1[0].Value(), up ? 255 - firstChannel : firstChannel + 1);
     }
     EXPECT_EQ(made, 0);

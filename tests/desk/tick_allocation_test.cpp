@@ -2,26 +2,8 @@
 // must not allocate, whatever the sources and the mode.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "desk_rig.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace velorix::testing {
 namespace {
@@ -44,9 +26,9 @@ TEST(TickAllocation, NoModeNorDeviceAllocates) {
       SCOPED_TRACE(::testing::Message() << "run mode " << run << ", device " << device);
       rig.st.Run_Mode = run;
       rig.st.Output_Device = static_cast<std::int16_t>(device);
-      const long before = allocations.load();
+      const long before = allocationCount();
       for (int i = 0; i < 10; ++i) rig.main().Timer1_Timer();
-      EXPECT_EQ(allocations.load() - before, 0);
+      EXPECT_EQ(allocationCount() - before, 0);
     }
   }
 }

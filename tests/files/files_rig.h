@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/desk.h"
 #include "desk/hoofdblad.h"
 #include "files/file_system.h"
+#include "files/record_file.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
 #include "toolkit/dialogs.h"
@@ -55,6 +57,14 @@ inline std::string readBytes(const std::string& path) {
 inline void writeBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
+}
+
+// The lines of a file's bytes, as the desk's record reader splits them.
+inline std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  files::RecordReader r(bytes);
+  for (std::string l; r.next(l);) lines.push_back(l);
+  return lines;
 }
 
 struct FilesRig {

@@ -14,13 +14,6 @@
 namespace velorix::testing {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  files::RecordReader r(bytes);
-  for (std::string l; r.next(l);) lines.push_back(l);
-  return lines;
-}
-
 TEST(PatchFile, DefaultDeskLinesAndRoundTrip) {
   FilesRig rig;
   const std::string path = rig.file("default.pat");

@@ -2,90 +2,47 @@
 // window offscreen through the renderer and saves them as PNG files in the
 // folder given (default: the working folder), so a person can look at them.
 // Fails on a Qt warning.
-#include <QApplication>
-#include <QDir>
-#include <QPixmap>
-#include <cstdio>
+#include <QRegularExpression>
 #include <string>
 
-#include "app/desk.h"
 #include "files/channel_names.h"
 #include "files/editpatchlist.h"
-#include "output/dmx_output.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
-#include "ui/qt_messages.h"
-#include "ui/renderer/renderer.h"
-#include "ui/renderer/window_view.h"
-
-namespace {
-
-bool save(velorix::ui::Renderer& renderer, velorix::toolkit::Window& w, const QString& file) {
-  QApplication::processEvents();
-  velorix::ui::WindowView* view = renderer.view(w);
-  if (!view) {
-    std::fprintf(stderr, "%s has no view\n", w.name().c_str());
-    return false;
-  }
-  const QPixmap pm = view->grab();
-  if (!pm.save(file)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(file));
-  return true;
-}
-
-}  // namespace
+#include "snapshot_rig.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle("Fusion");
-  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-  velorix::ui::MessageCapture warnings;
+  using namespace velorix;
+  testing::SnapshotProgram program(argc, argv);
+  if (!program.ready()) return 1;
   // The offscreen platform cannot raise a window; that is all it says.
-  warnings.ignore(QRegularExpression("does not support raise"));
+  program.warnings().ignore(QRegularExpression("does not support raise"));
   bool ok = true;
   {
-    velorix::toolkit::VirtualTimerHost timers;
-    velorix::toolkit::ScriptedDialogs dialogs;
-    velorix::RecordingDmxOutput output;
-    velorix::Desk desk{velorix::Platform{.timers = timers,
-                                         .dialogs = dialogs,
-                                         .today = [] { return std::string("01/02/2026"); },
-                                         .output = &output}};
-    desk.start();
-    velorix::ui::Renderer renderer(velorix::ui::Renderer::Options{96});
-    velorix::DeskState& s = desk.state();
+    // The renderer shows only the two windows of the pictures.
+    testing::SnapshotRig rig({.today = [] { return std::string("01/02/2026"); }, .followEveryWindow = false});
+    Desk& desk = rig.desk;
+    DeskState& s = desk.state();
     s.Patch_File = "/home/show/gala.pat";
     s.Patch_Table[40] = 5;
     s.Patch_Table[100] = 5;
     s.Patch_Table[500] = 12;
 
-    velorix::editpatchlist& editor = desk.editpatchlist();
-    renderer.watch(editor);
+    editpatchlist& editor = desk.editpatchlist();
+    rig.renderer.watch(editor);
     editor.show();
-    ok = save(renderer, editor, out.filePath("editpatchlist-page0.png")) && ok;
+    ok = rig.save(editor, program.file("editpatchlist-page0.png")) && ok;
     editor.Patch_Page = 12;
     editor.redraw();
-    ok = save(renderer, editor, out.filePath("editpatchlist-page12.png")) && ok;
+    ok = rig.save(editor, program.file("editpatchlist-page12.png")) && ok;
 
     s.Edit_Channel = 4;
     s.Channel_Info[1][4] = "Front wash";
     s.Channel_Info[2][4] = "Fron";
     s.Channel_Info[3][4] = "33023";
-    velorix::Channel_Names& props = desk.Channel_Names();
-    renderer.watch(props);
+    Channel_Names& props = desk.Channel_Names();
+    rig.renderer.watch(props);
     props.show();
     props.Slider1.setValue(80);
-    ok = save(renderer, props, out.filePath("channel-properties.png")) && ok;
-    renderer.forget(props);
-    renderer.forget(editor);
+    ok = rig.save(props, program.file("channel-properties.png")) && ok;
   }
-  if (!warnings.empty()) {
-    std::fprintf(stderr, "Qt warnings:\n%s\n", qPrintable(warnings.report()));
-    return 1;
-  }
-  return ok ? 0 : 1;
+  return program.exitCode(ok);
 }

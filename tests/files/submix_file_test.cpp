@@ -12,13 +12,6 @@
 namespace velorix::testing {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  files::RecordReader r(bytes);
-  for (std::string l; r.next(l);) lines.push_back(l);
-  return lines;
-}
-
 void fillSubmixes(DeskState& s) {
   for (int k = 0; k < 12; ++k) {
     s.Submix_Names[k] = "Sub " + std::to_string(k);
