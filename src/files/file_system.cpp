@@ -113,6 +113,12 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, st
     error = errnoText(EISDIR);
     return false;
   }
+  // The new file takes the old one's place through the folder; a file its
+  // owner made read-only is refused, as opening it for writing would be.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    error = errnoText(errno);
+    return false;
+  }
   std::string temp = folderOf(target) + "/." + baseOf(target) + ".XXXXXX";
   Fd f{createTemporary(temp)};
   if (f.fd < 0) {

@@ -103,17 +103,36 @@ TEST(FaultyFileSystem, AFailedSaveKeepsTheOldFile) {
   }
 }
 
-TEST(DiskFileSystem, AFolderThatIsNotWritable) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the faulty disk covers this case";
-  ScratchFolder folder;
-  const std::string path = folder.file("a.pat");
-  writeBytes(path, "old");
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  files::DiskFileSystem disk;
-  std::string error;
-  EXPECT_FALSE(disk.writeAll(path, "new", error));
-  EXPECT_EQ(error, "Permission denied");
-  EXPECT_EQ(readBytes(path), "old");
+// What the owner protected stays as it was: a folder that takes no new
+// file, or a file that is not writable (the save would else replace it
+// through the folder, which is writable).
+TEST(DiskFileSystem, ProtectedFoldersAndFilesAreKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder and file; the faulty disk covers this case";
+  struct Case {
+    const char* what;
+    fs::perms folder, file;
+  };
+  const fs::perms all = fs::perms::owner_all;
+  const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec;
+  const Case cases[] = {
+      {"folder not writable", readable, fs::perms::owner_read | fs::perms::owner_write},
+      {"file not writable", all, fs::perms::owner_read},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const std::string path = folder.file("a.pat");
+    writeBytes(path, "old");
+    fs::permissions(path, c.file);
+    fs::permissions(folder.path(), c.folder);
+    files::DiskFileSystem disk;
+    std::string error;
+    EXPECT_FALSE(disk.writeAll(path, "new", error)) << c.what;
+    EXPECT_EQ(error, "Permission denied") << c.what;
+    EXPECT_EQ(readBytes(path), "old") << c.what;
+    fs::permissions(folder.path(), all);
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"a.pat"}) << c.what;
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, c.file) << c.what;
+  }
 }
 
 }  // namespace
