@@ -6,6 +6,7 @@
 #include "common/text_number.h"
 #include "controls/custom_control.h"
 #include "desk/hoofdblad.h"
+#include "pointer.h"
 #include "properties.h"
 #include "readings.h"
 #include "runner.h"
@@ -52,57 +53,6 @@ MouseButton buttonWord(const std::vector<Word>& w, std::size_t at, bool allowNon
   if (b == "right" && !allowNone) return MouseButton::Right;
   if (b == "none" && allowNone) return MouseButton::None;
   throw ScriptError("unknown mouse button '" + b + "': " + (allowNone ? "left or none" : "left or right"));
-}
-
-// The control's rectangle in its window's client area.
-toolkit::Rect absoluteRect(const Control& c) {
-  toolkit::Rect r = c.geometry();
-  for (const Control* p = c.container(); p; p = p->container()) {
-    r.left += p->geometry().left;
-    r.top += p->geometry().top;
-  }
-  return r;
-}
-
-// The control under a point of the window: the topmost one that takes
-// mouse events (lightweight shapes do not), or null.
-Control* controlAt(const toolkit::Window& w, double x, double y) {
-  const auto& controls = w.controls();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    Control* c = *it;
-    const ControlKind k = c->kind();
-    if (k == ControlKind::MenuItem || k == ControlKind::Timer || k == ControlKind::Shape) continue;
-    if (c->gate() == Gate::Open && absoluteRect(*c).contains(x, y)) return c;
-  }
-  return nullptr;
-}
-
-// Mouse events on a window: the window's own, where the window handles
-// that event itself; otherwise those of the control under the pointer.
-// `hit` tells whether anything took them.
-template <typename W>
-Gate windowMouse(W& w, const std::string& cmd, MouseButton b, double x, double y, bool& hit) {
-  hit = true;
-  if (cmd == "mouse") {
-    if constexpr (requires { w.userMouseDown(b, x, y); })
-      if (w.onMouseDown) return w.userMouseDown(b, x, y);
-  } else if (cmd == "mousemove") {
-    if constexpr (requires { w.userMouseMove(b, x, y); })
-      if (w.onMouseMove) return w.userMouseMove(b, x, y);
-  } else {
-    if constexpr (requires { w.userMouseUp(b, x, y); })
-      if (w.onMouseUp) return w.userMouseUp(b, x, y);
-  }
-  if (!w.shown()) return Gate::WindowNotShown;
-  Control* c = controlAt(w, x, y);
-  if (!c) {
-    hit = false;
-    return Gate::Open;
-  }
-  const toolkit::Rect r = absoluteRect(*c);
-  if (cmd == "mouse") return c->userMouseDown(b, x - r.left, y - r.top);
-  if (cmd == "mousemove") return c->userMouseMove(b, x - r.left, y - r.top);
-  return c->userMouseUp(b, x - r.left, y - r.top);
 }
 
 toolkit::MsgAnswer answerWord(const Word& w) {
@@ -213,8 +163,10 @@ void Runner::pointerCommand(const std::string& cmd, const std::vector<Word>& w) 
     const MouseButton b = buttonWord(w, 4, cmd == "mousemove");
     if (t.kind == Target::Kind::Window) {
       bool hit = true;
-      g = windowMouse(*t.window, cmd, b, x, y, hit);
-      if (!hit) emit("ignored: no control under the pointer (the window takes no mouse events of its own)");
+      const PointerAction a =
+          cmd == "mouse" ? PointerAction::Down : cmd == "mousemove" ? PointerAction::Move : PointerAction::Up;
+      g = windowPointer(*t.window, a, b, x, y, hit);
+      if (!hit) emit("ignored: no control under the pointer, and the window takes no such event itself");
     } else if (cmd == "mouse") {
       g = t.control->userMouseDown(b, x, y);
     } else if (cmd == "mousemove") {
