@@ -39,6 +39,12 @@ TEST(ScriptValues, PrintedForms) {
   EXPECT_EQ(printed(Value::ofReal(0.09999999999999998)), "0.1");
   EXPECT_EQ(printed(Value::ofReal(120.05)), "120.05");
   EXPECT_EQ(printed(Value::ofReal(240)), "240");
+  // Plain decimal, never an exponent.
+  EXPECT_EQ(printed(Value::ofReal(0.00001)), "0.00001");
+  EXPECT_EQ(printed(Value::ofReal(-1.5e-7)), "-0.00000015");
+  EXPECT_EQ(printed(Value::ofReal(1e20)), "100000000000000000000");
+  EXPECT_EQ(printed(Value::ofReal(1.234567890123456e16)), "12345678901234600");
+  EXPECT_EQ(printed(Value::ofReal(-0.0)), "0");
   EXPECT_EQ(printed(Value::ofText(" OFF")), "\" OFF\"");
   EXPECT_EQ(printed(Value::ofBoolean(true)), "true");
   EXPECT_EQ(printed(Value::ofColour(0x8000000F)), "-2147483633");

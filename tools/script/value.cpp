@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/text_number.h"
@@ -52,11 +53,42 @@ Value Value::ofColour(Colour c) {
   return v;
 }
 
+namespace {
+
+// A real in plain decimal: its shortest form with at most 15 significant
+// digits, written out without an exponent (0.00001, not 1e-05).
+std::string plainReal(double x) {
+  std::string s = realText(x);
+  if (s.find_first_of("eE") == std::string::npos) return s;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", x);  // -d.dddddddddddddde+XX
+  std::string m(buf);
+  const std::size_t e = m.find('e');
+  const int exponent = std::atoi(m.c_str() + e + 1);
+  std::string sign, digits;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (m[i] == '-') sign = "-";
+    else if (m[i] != '.') digits += m[i];
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  if (exponent < 0) {
+    out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else {
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) out = digits + std::string(whole - digits.size(), '0');
+    else out = digits.substr(0, whole) + "." + digits.substr(whole);
+  }
+  return sign + out;
+}
+
+}  // namespace
+
 std::string printed(const Value& v) {
   switch (v.kind) {
     case Value::Kind::Integer:
     case Value::Kind::Colour: return plainText(v.integer);
-    case Value::Kind::Real: return realText(v.real);
+    case Value::Kind::Real: return plainReal(v.real);
     case Value::Kind::Text: return quoted(v.text);
     case Value::Kind::Word: return v.text.empty() ? std::string("\"\"") : v.text;
     case Value::Kind::Boolean: return v.boolean ? "true" : "false";
@@ -149,7 +181,7 @@ bool matches(const Value& actual, const Word& expected) {
       if (actual.real == want) return true;
       // At the precision the value prints with: 0.09999999999999998 is 0.1.
       double shown = 0;
-      return readReal(Word{realText(actual.real), false}, shown) && shown == want;
+      return readReal(Word{plainReal(actual.real), false}, shown) && shown == want;
     }
     case Value::Kind::Boolean: return actual.boolean == parseBoolean(expected);
     case Value::Kind::Text:
