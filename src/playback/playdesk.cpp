@@ -354,6 +354,17 @@ void Playdesk::loadSteps() {
   Run_nxtscreen.setText("1");
 }
 
+// The wing is loaded once, at start-up; its load sets the screen numbering,
+// the screens' successors and the chase players. Reloading it after a close
+// would throw away a loaded show's Screen_Count and Screen_Next links, so the
+// close box hides the window and everything on it carries on. The program's
+// own unload (the main desk's Exit) still unloads it.
+void Playdesk::Form_QueryUnload(int& Cancel, toolkit::UnloadMode mode) {
+  if (mode != toolkit::UnloadMode::CloseBox) return;
+  Cancel = 1;
+  hide();
+}
+
 // --- Navigation ----------------------------------------------------------------
 
 void Playdesk::Command20_Click() { desk().Hoofdblad().show(); }

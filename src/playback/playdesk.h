@@ -163,6 +163,8 @@ class Playdesk : public DeskWindow {
 
  protected:
   void Form_Load() override;
+  // The close box only hides the wing: it stays loaded for the whole run.
+  void Form_QueryUnload(int& Cancel, toolkit::UnloadMode mode) override;
 
  private:
   void design();
