@@ -1,5 +1,6 @@
 #include "properties.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -63,14 +64,20 @@ controls::PropertyValue customWord(const controls::PropertyValue& now, const Wor
   return parseReal(w);
 }
 
-// The custom property a script name stands for: its own name, or `value`
-// for the control's Value.
+// Property names are read without regard to case: `Value`, `value`.
+std::string lowered(std::string_view s) {
+  std::string out(s);
+  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+// The custom property a script name stands for: its own name (`value` for
+// the control's Value).
 std::string customName(const controls::CustomControl& c, const std::string& prop) {
   for (std::string_view n : c.propertyNames())
     if (n == prop) return prop;
-  if (prop == "value")
-    for (std::string_view n : c.propertyNames())
-      if (n == "Value") return "Value";
+  for (std::string_view n : c.propertyNames())
+    if (lowered(n) == lowered(prop)) return std::string(n);
   return "";
 }
 
@@ -174,7 +181,7 @@ Value controlValue(const Control& c, const std::string& p) {
     if (!name.empty())
       if (std::optional<controls::PropertyValue> v = custom->getProperty(name)) return customValue(*v);
   }
-  if (std::optional<Value> v = genericValue(c, p)) return *v;
+  if (std::optional<Value> v = genericValue(c, lowered(p))) return *v;
   unknownProperty(c, p);
 }
 
@@ -189,10 +196,11 @@ void setControl(Control& c, const std::string& p, const Word& w) {
       }
     }
   }
-  if (!setGeneric(c, p, w)) unknownProperty(c, p);
+  if (!setGeneric(c, lowered(p), w)) unknownProperty(c, p);
 }
 
-Value windowValue(const toolkit::Window& w, const std::string& p) {
+Value windowValue(const toolkit::Window& w, const std::string& prop) {
+  const std::string p = lowered(prop);
   if (p == "caption") return Value::ofText(w.caption());
   if (p == "loaded") return Value::ofBoolean(w.loaded());
   if (p == "shown") return Value::ofBoolean(w.shown());
@@ -204,7 +212,8 @@ Value windowValue(const toolkit::Window& w, const std::string& p) {
   throw ScriptError("unknown property '" + p + "' of window '" + w.name() + "'");
 }
 
-void setWindow(toolkit::Window& w, const std::string& p, const Word& v) {
+void setWindow(toolkit::Window& w, const std::string& prop, const Word& v) {
+  const std::string p = lowered(prop);
   if (p == "caption") w.setCaption(v.text);
   else if (p == "height") w.setClientSize(w.width(), parseReal(v));
   else if (p == "width") w.setClientSize(parseReal(v), w.height());
@@ -231,7 +240,7 @@ const char* const kMenuProperties[] = {"text", "enabled", "visible", "checked", 
 
 void checkMenuProperty(const Target& t) {
   for (const char* p : kMenuProperties)
-    if (t.property == p) return;
+    if (lowered(t.property) == p) return;
   throw ScriptError("unknown property '" + t.property + "' of menu item '" + t.written + "'");
 }
 
@@ -316,7 +325,7 @@ void setProperty(const Target& t, const Word& v) {
     case Target::Kind::Menu:
       if (t.property.empty()) throw ScriptError("'" + t.written + "' is a menu item: name the property to poke");
       checkMenuProperty(t);
-      if (t.property == "shortcut") throw ScriptError("the shortcut of a menu item cannot be poked");
+      if (lowered(t.property) == "shortcut") throw ScriptError("the shortcut of a menu item cannot be poked");
       setControl(*t.control, t.property, v);
       return;
     case Target::Kind::Cell: setCell(t.ref, t.offset, v); return;

@@ -1,6 +1,7 @@
 #include "resolve.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 
 #include "app/desk.h"
@@ -18,7 +19,9 @@ namespace {
 const char* const kWindowProperties[] = {"caption", "loaded", "shown", "height", "width", "left", "top", "focus"};
 
 bool isWindowProperty(const std::string& name) {
-  return std::find(std::begin(kWindowProperties), std::end(kWindowProperties), name) != std::end(kWindowProperties);
+  std::string low = name;
+  for (char& ch : low) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return std::find(std::begin(kWindowProperties), std::end(kWindowProperties), low) != std::end(kWindowProperties);
 }
 
 struct ReadingWord {
