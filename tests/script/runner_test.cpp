@@ -65,7 +65,6 @@ TEST(ScriptValues, ExpectComparesNumbersAsNumbersAndTextsAsTexts) {
       {Value::ofInteger(100), {"101", false}, false},
       {Value::ofInteger(-1), {"true", false}, true},
       {Value::ofInteger(0), {"false", false}, true},
-      {Value::ofInteger(1), {"true", false}, false},
       {Value::ofInteger(-5), {"\xE2\x88\x92" "5", false}, true},
       {Value::ofReal(0.09999999999999998), {"0.1", false}, true},
       {Value::ofReal(0.1), {"0.10000000001", false}, false},
@@ -79,6 +78,13 @@ TEST(ScriptValues, ExpectComparesNumbersAsNumbersAndTextsAsTexts) {
       {Value::ofColour(0x8000000F), {"2147483663", false}, true},
       {Value::ofColour(0x8000000F), {"-2147483633", false}, true},
       {Value::ofWord("OKCancel"), {"OKCancel", true}, true},
+      // A tick is 0/1: true stands for 1 there, and -1 for a flag.
+      {Value::ofChecked(1), {"true", false}, true},
+      {Value::ofChecked(1), {"1", false}, true},
+      {Value::ofChecked(0), {"false", false}, true},
+      {Value::ofChecked(0), {"true", false}, false},
+      {Value::ofChecked(2), {"true", false}, false},
+      {Value::ofInteger(1), {"true", false}, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(matches(c.actual, c.expected), c.match) << printed(c.actual) << " vs " << written(c.expected);

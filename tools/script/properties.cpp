@@ -107,9 +107,9 @@ std::optional<Value> genericValue(const Control& c, const std::string& p) {
     if (option) return Value::ofBoolean(option->value());
   }
   if (p == "checked") {
-    if (check) return Value::ofInteger(check->value());
-    if (option) return Value::ofInteger(option->value() ? 1 : 0);
-    if (menu) return Value::ofInteger(menu->checked() ? 1 : 0);
+    if (check) return Value::ofChecked(check->value());
+    if (option) return Value::ofChecked(option->value() ? 1 : 0);
+    if (menu) return Value::ofChecked(menu->checked() ? 1 : 0);
   }
   if (p == "min" && slider) return Value::ofInteger(slider->min());
   if (p == "max" && slider) return Value::ofInteger(slider->max());
@@ -154,10 +154,11 @@ bool setGeneric(Control& c, const std::string& p, const Word& w) {
   else if (p == "width") g.width = parseReal(w), c.setGeometry(g);
   else if (p == "height") g.height = parseReal(w), c.setGeometry(g);
   else if (p == "value" && slider) slider->setValue(static_cast<int>(parseInteger(w, INT32_MIN, INT32_MAX)));
-  else if ((p == "value" || p == "checked") && check) check->setValue(static_cast<int>(parseInteger(w, 0, 2)));
+  else if (p == "value" && check) check->setValue(static_cast<int>(parseInteger(w, 0, 2)));
+  else if (p == "checked" && check) check->setValue(parseChecked(w, 2));
   else if (p == "value" && option) option->setValue(parseBoolean(w));
-  else if (p == "checked" && option) option->setValue(parseInteger(w, 0, 1) != 0);
-  else if (p == "checked" && menu) menu->setChecked(parseInteger(w, 0, 1) != 0);
+  else if (p == "checked" && option) option->setValue(parseChecked(w, 1) != 0);
+  else if (p == "checked" && menu) menu->setChecked(parseChecked(w, 1) != 0);
   else if (p == "min" && slider) slider->setRange(static_cast<int>(parseInteger(w, INT32_MIN, INT32_MAX)), slider->max());
   else if (p == "max" && slider) slider->setRange(slider->min(), static_cast<int>(parseInteger(w, INT32_MIN, INT32_MAX)));
   else if (p == "index" && list) {

@@ -18,6 +18,12 @@ Value Value::ofInteger(long long n) {
   return v;
 }
 
+Value Value::ofChecked(int n) {
+  Value v = ofInteger(n);
+  v.checkedForm = true;
+  return v;
+}
+
 Value Value::ofReal(double x) {
   Value v;
   v.kind = Kind::Real;
@@ -150,6 +156,12 @@ bool parseBoolean(const Word& w) {
   throw ScriptError("bad Boolean '" + w.text + "': true or false is needed");
 }
 
+int parseChecked(const Word& w, int max) {
+  if (lowerEquals(w.text, "true")) return 1;
+  if (lowerEquals(w.text, "false")) return 0;
+  return static_cast<int>(parseInteger(w, 0, max));
+}
+
 Colour parseColour(const Word& w) {
   const long long n = parseInteger(w, INT32_MIN, UINT32_MAX);
   return static_cast<Colour>(static_cast<std::uint32_t>(n));
@@ -168,6 +180,8 @@ double numberOf(const Value& v, const std::string& what) {
 bool matches(const Value& actual, const Word& expected) {
   switch (actual.kind) {
     case Value::Kind::Integer: {
+      if ((lowerEquals(expected.text, "true") || lowerEquals(expected.text, "false")) && actual.checkedForm)
+        return (actual.integer == 1) == parseBoolean(expected) && (actual.integer == 0 || actual.integer == 1);
       if (lowerEquals(expected.text, "true") || lowerEquals(expected.text, "false"))
         return (actual.integer == -1) == parseBoolean(expected) && (actual.integer == 0 || actual.integer == -1);
       return static_cast<double>(actual.integer) == parseReal(expected);
