@@ -264,10 +264,11 @@ void Hoofdblad::Text1_KeyPress(int Index, int& KeyAscii) {
 }
 
 void Hoofdblad::Text3_DblClick(int Index) {
-  // The window loads first (showing the channel it showed last), then turns
-  // to this channel.
-  desk().Channel_Names().load();
+  // The channel is chosen before the window loads: a first load shows the
+  // channel in Edit_Channel, and loading it on a channel that was not asked
+  // for could cut that channel's over-long short name.
   state().Edit_Channel = static_cast<std::int16_t>(Index);
+  desk().Channel_Names().load();
   showChannelProperties();
 }
 
