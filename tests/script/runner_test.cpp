@@ -146,13 +146,22 @@ TEST(ScriptRunner, LinesThatCannotRunStopWithTheWordNamed) {
       {"print Hoofdblad.Text2", "'Hoofdblad.Text2' is a control: name one of its properties"},
       {"type Hoofdblad.Text1(0) \"unclosed", "case.vsc:1: text without its closing quote"},
       {"print opendmx.USB_Statu", "unknown module state 'opendmx.USB_Statu'"},
-      {"menu Hoofdblad \"&File\" \"&Exit\"\nclick Hoofdblad.blackbutt", "case.vsc:2: 'click' cannot run: the program has ended"},
   };
   for (const Case& c : cases) {
     const Outcome o = run(c.script);
     EXPECT_EQ(o.exit, Runner::kError) << c.script;
     EXPECT_NE(o.err.find(c.message), std::string::npos) << c.script << "\n gave: " << o.err;
   }
+}
+
+TEST(ScriptRunner, OperatorLinesAfterTheEndArePassedOver) {
+  const Outcome o = run(
+      "menu Hoofdblad \"&File\" \"&Exit\"\n"
+      "click Hoofdblad.blackbutt\n"
+      "tick\n"
+      "expect ended true\n");
+  EXPECT_EQ(o.exit, Runner::kPassed) << o.err;
+  EXPECT_NE(o.out.find("> click Hoofdblad.blackbutt\nignored: ended\n"), std::string::npos) << o.out;
 }
 
 TEST(ScriptRunner, FailedExpectsAreReportedAndTheRunGoesOn) {

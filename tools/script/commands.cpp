@@ -91,9 +91,13 @@ void Runner::execute(const Line& line) {
                                        "mouse", "mousemove", "mouseup", "drag", "set", "type", "replace", "key",
                                        "leave", "choose", "menu", "popup", "answer", "file", "colour", "wait",
                                        "tick", "poke", "today", "usb", "oki", "disk"};
+    // Once the program has ended nothing is left to act on: the line is
+    // passed over and the transcript says so.
     for (const char* known : kAll)
-      if (cmd == known)
-        throw ScriptError("'" + cmd + "' cannot run: the program has ended (only print, expect and restart run now)");
+      if (cmd == known) {
+        report("ended");
+        return;
+      }
   }
   if (cmd == "open" || cmd == "close" || cmd == "menu" || cmd == "popup") return windowCommand(cmd, w);
   if (cmd == "click" || cmd == "rightclick" || cmd == "dblclick" || cmd == "press" || cmd == "release" ||
