@@ -110,7 +110,9 @@ Commands:
 Printed forms: numbers plain, reals shortest (at most 15 digits), texts
 quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.
 An operator action the toolkit refuses prints "ignored: disabled",
-"ignored: hidden" or "ignored: window not shown". Message boxes, file
+"ignored: hidden" or "ignored: window not shown"; once the program has
+ended (reading ended is true) only print, expect, expectnear and restart
+run, and other lines print "ignored: ended". Message boxes, file
 dialogs and colour choosers print a line as they are answered, and each
 file the desk opens prints file read "PATH" or file write "PATH"; a failed
 expect prints "FAIL file:line X = actual, expected V".
