@@ -2,6 +2,7 @@
 // submixes, Save stores the channel faders and the name box into it, Recal
 // puts its levels back onto the faders. The output mixer adds the selected
 // submix under the Submix master.
+#include <algorithm>
 #include <string>
 
 #include "app/desk.h"
@@ -68,8 +69,10 @@ void Hoofdblad::Submix_Recal_Click() {
   const DeskState& s = state();
   const int k = s.Current_Submix;
   if (!isSubmix(k)) return;
-  // Each fader's change shows its level in its value box.
-  for (int c = 0; c < kChannels; ++c) Slider1[c].setValue(faderValueFor(s.Submix_Levels[c][k]));
+  // Each fader's change shows its level in its value box. A level past the
+  // fader's range (a file may hold any 32-bit number) stops at its end.
+  for (int c = 0; c < kChannels; ++c)
+    Slider1[c].setValue(faderValueFor(std::clamp(s.Submix_Levels[c][k], 0, 255)));
 }
 
 }  // namespace velorix
