@@ -80,42 +80,42 @@ QString qtFileFilter(const std::string& filter) {
   return out.join(";;");
 }
 
-std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(const toolkit::MessageBoxSpec& spec, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(iconOf(spec.icon), qs(spec.title), qs(spec.text),
-                                           buttonsOf(spec.buttons), parentOr(parent));
+std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(const toolkit::MessageBoxRequest& request, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(iconOf(request.icon), qs(request.title), qs(request.text),
+                                           buttonsOf(request.buttons), parentOr(parent));
   box->setTextFormat(Qt::PlainText);
-  box->setDefaultButton(buttonOf(spec.defaultButton));
-  box->setEscapeButton(escapeOf(spec.buttons));
+  box->setDefaultButton(buttonOf(request.defaultButton));
+  box->setEscapeButton(escapeOf(request.buttons));
   return box;
 }
 
-MsgAnswer QtDialogs::answerOf(const QMessageBox& box, const toolkit::MessageBoxSpec& spec) {
+MsgAnswer QtDialogs::answerOf(const QMessageBox& box, const toolkit::MessageBoxRequest& request) {
   QAbstractButton* clicked = box.clickedButton();
   switch (clicked ? box.standardButton(clicked) : QMessageBox::NoButton) {
     case QMessageBox::Ok: return MsgAnswer::OK;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
-    default: return spec.defaultButton;
+    default: return request.defaultButton;
   }
 }
 
-MsgAnswer QtDialogs::showMessage(const toolkit::MessageBoxSpec& spec) {
-  std::unique_ptr<QMessageBox> box = makeMessageBox(spec);
+MsgAnswer QtDialogs::showMessage(const toolkit::MessageBoxRequest& request) {
+  std::unique_ptr<QMessageBox> box = makeMessageBox(request);
   if (onShow) onShow(*box);
   box->exec();
-  return answerOf(*box, spec);
+  return answerOf(*box, request);
 }
 
-std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const toolkit::FileDialogSpec& spec, QWidget* parent) {
-  auto d = std::make_unique<QFileDialog>(parentOr(parent), qs(spec.title));
-  d->setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  d->setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  const QString filter = qtFileFilter(spec.filter);
+std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const toolkit::FileDialogRequest& request, QWidget* parent) {
+  auto d = std::make_unique<QFileDialog>(parentOr(parent), qs(request.title));
+  d->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QString filter = qtFileFilter(request.filter);
   if (!filter.isEmpty()) d->setNameFilters(filter.split(";;"));
-  if (!spec.defaultExt.empty()) d->setDefaultSuffix(qs(spec.defaultExt));
+  if (!request.defaultExt.empty()) d->setDefaultSuffix(qs(request.defaultExt));
   // A proposed name that is a pattern ("*.pat") is a filter, not a name.
-  const QString name = qs(spec.fileName);
+  const QString name = qs(request.fileName);
   if (!name.isEmpty() && !name.contains('*') && !name.contains('?')) {
     const QFileInfo info(name);
     if (info.isAbsolute()) d->setDirectory(info.absolutePath());
@@ -124,8 +124,8 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const toolkit::FileDialog
   return d;
 }
 
-std::optional<std::string> QtDialogs::fileDialog(const toolkit::FileDialogSpec& spec) {
-  std::unique_ptr<QFileDialog> d = makeFileDialog(spec);
+std::optional<std::string> QtDialogs::fileDialog(const toolkit::FileDialogRequest& request) {
+  std::unique_ptr<QFileDialog> d = makeFileDialog(request);
   if (onShow) onShow(*d);
   if (d->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = d->selectedFiles();

@@ -22,16 +22,16 @@ class QtDialogs : public toolkit::Dialogs {
  public:
   using toolkit::Dialogs::Dialogs;
 
-  std::optional<std::string> fileDialog(const toolkit::FileDialogSpec& spec) override;
+  std::optional<std::string> fileDialog(const toolkit::FileDialogRequest& request) override;
   Colour chooseColour(const std::string& title) override;
 
   // The dialogs as they are shown, for tests and for a parent of choice
   // (null: the active window).
-  static std::unique_ptr<QMessageBox> makeMessageBox(const toolkit::MessageBoxSpec& spec, QWidget* parent = nullptr);
-  static std::unique_ptr<QFileDialog> makeFileDialog(const toolkit::FileDialogSpec& spec, QWidget* parent = nullptr);
+  static std::unique_ptr<QMessageBox> makeMessageBox(const toolkit::MessageBoxRequest& request, QWidget* parent = nullptr);
+  static std::unique_ptr<QFileDialog> makeFileDialog(const toolkit::FileDialogRequest& request, QWidget* parent = nullptr);
   // The answer of a message box built by makeMessageBox, from the button
   // that closed it; its default when it was closed otherwise.
-  static toolkit::MsgAnswer answerOf(const QMessageBox& box, const toolkit::MessageBoxSpec& spec);
+  static toolkit::MsgAnswer answerOf(const QMessageBox& box, const toolkit::MessageBoxRequest& request);
 
   // Called with each dialog once it is built, just before it runs (tests
   // close it from here, or from a queued call once its loop runs).
@@ -40,7 +40,7 @@ class QtDialogs : public toolkit::Dialogs {
   Colour lastColour() const { return lastColour_; }
 
  protected:
-  toolkit::MsgAnswer showMessage(const toolkit::MessageBoxSpec& spec) override;
+  toolkit::MsgAnswer showMessage(const toolkit::MessageBoxRequest& request) override;
 
  private:
   Colour lastColour_ = colours::kBlack;

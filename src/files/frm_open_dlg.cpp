@@ -6,13 +6,13 @@
 namespace velorix {
 
 bool FileDialog::show(bool save) {
-  toolkit::FileDialogSpec spec;
-  spec.save = save;
-  spec.title = DialogTitle;
-  spec.filter = Filter;
-  spec.defaultExt = DefaultExt;
-  spec.fileName = FileName;
-  const std::optional<std::string> chosen = desk_->dialogs().fileDialog(spec);
+  toolkit::FileDialogRequest request;
+  request.save = save;
+  request.title = DialogTitle;
+  request.filter = Filter;
+  request.defaultExt = DefaultExt;
+  request.fileName = FileName;
+  const std::optional<std::string> chosen = desk_->dialogs().fileDialog(request);
   if (!chosen) return false;
   FileName = *chosen;
   return true;

@@ -18,37 +18,37 @@ MsgAnswer firstButton(MsgButtons b) {
 }
 }  // namespace
 
-MsgAnswer Dialogs::message(MessageBoxSpec spec) {
-  if (spec.title.empty()) spec.title = applicationTitle_;
+MsgAnswer Dialogs::message(MessageBoxRequest request) {
+  if (request.title.empty()) request.title = applicationTitle_;
   // A default button the box does not have means its first button.
-  if (!offers(spec.buttons, spec.defaultButton)) spec.defaultButton = firstButton(spec.buttons);
-  return showMessage(spec);
+  if (!offers(request.buttons, request.defaultButton)) request.defaultButton = firstButton(request.buttons);
+  return showMessage(request);
 }
 
 MsgAnswer Dialogs::message(std::string text, MsgIcon icon, MsgButtons buttons, std::string title,
                            MsgAnswer defaultButton) {
-  return message(MessageBoxSpec{std::move(text), std::move(title), icon, buttons, defaultButton});
+  return message(MessageBoxRequest{std::move(text), std::move(title), icon, buttons, defaultButton});
 }
 
-MsgAnswer ScriptedDialogs::showMessage(const MessageBoxSpec& spec) {
-  MsgAnswer answer = spec.defaultButton;
+MsgAnswer ScriptedDialogs::showMessage(const MessageBoxRequest& request) {
+  MsgAnswer answer = request.defaultButton;
   if (!answers_.empty()) {
     // A queued answer the box does not offer falls back to its default button.
-    if (offers(spec.buttons, answers_.front())) answer = answers_.front();
+    if (offers(request.buttons, answers_.front())) answer = answers_.front();
     answers_.pop_front();
   }
-  messages_.push_back({spec, answer});
+  messages_.push_back({request, answer});
   if (onMessage) onMessage(messages_.back());
   return answer;
 }
 
-std::optional<std::string> ScriptedDialogs::fileDialog(const FileDialogSpec& spec) {
+std::optional<std::string> ScriptedDialogs::fileDialog(const FileDialogRequest& request) {
   std::optional<std::string> answer;
   if (!files_.empty()) {
     answer = files_.front();
     files_.pop_front();
   }
-  fileDialogs_.push_back({spec, answer});
+  fileDialogs_.push_back({request, answer});
   if (onFileDialog) onFileDialog(fileDialogs_.back());
   return answer;
 }

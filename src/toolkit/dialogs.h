@@ -15,7 +15,7 @@ enum class MsgIcon { None, Question, Warning, Information, Critical };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { OK, Cancel, Yes, No };
 
-struct MessageBoxSpec {
+struct MessageBoxRequest {
   std::string text;
   std::string title;  // empty: the application title
   MsgIcon icon = MsgIcon::None;
@@ -23,7 +23,7 @@ struct MessageBoxSpec {
   MsgAnswer defaultButton = MsgAnswer::OK;  // one the box lacks: its first button
 };
 
-struct FileDialogSpec {
+struct FileDialogRequest {
   bool save = false;
   std::string title;
   std::string filter;      // "Patch Files (*.pat)|*.pat"
@@ -41,17 +41,17 @@ class Dialogs {
 
   // Shows a modal message box (an empty title becomes the application title)
   // and returns the button pressed.
-  MsgAnswer message(MessageBoxSpec spec);
+  MsgAnswer message(MessageBoxRequest request);
   MsgAnswer message(std::string text, MsgIcon icon = MsgIcon::None,
                     MsgButtons buttons = MsgButtons::OK, std::string title = "",
                     MsgAnswer defaultButton = MsgAnswer::OK);
   // The chosen path, or nothing when cancelled.
-  virtual std::optional<std::string> fileDialog(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
   // The colour chosen; a cancelled chooser gives its last colour.
   virtual Colour chooseColour(const std::string& title) = 0;
 
  protected:
-  virtual MsgAnswer showMessage(const MessageBoxSpec& spec) = 0;
+  virtual MsgAnswer showMessage(const MessageBoxRequest& request) = 0;
 
  private:
   std::string applicationTitle_;
@@ -67,11 +67,11 @@ class ScriptedDialogs : public Dialogs {
   void queueColour(std::optional<Colour> c) { colourAnswers_.push_back(c); }
 
   struct ShownMessage {
-    MessageBoxSpec spec;
+    MessageBoxRequest request;
     MsgAnswer answer;
   };
   struct ShownFileDialog {
-    FileDialogSpec spec;
+    FileDialogRequest request;
     std::optional<std::string> answer;
   };
   struct ShownColour {
@@ -87,11 +87,11 @@ class ScriptedDialogs : public Dialogs {
   std::function<void(const ShownFileDialog&)> onFileDialog;
   std::function<void(const ShownColour&)> onColour;
 
-  std::optional<std::string> fileDialog(const FileDialogSpec& spec) override;
+  std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
   Colour chooseColour(const std::string& title) override;
 
  protected:
-  MsgAnswer showMessage(const MessageBoxSpec& spec) override;
+  MsgAnswer showMessage(const MessageBoxRequest& request) override;
 
  private:
   std::deque<MsgAnswer> answers_;

@@ -54,7 +54,7 @@ TEST_P(SystemInfo, StartsTheToolOrSaysItIsUnavailable) {
   EXPECT_EQ(rig.systemInfo.started.size(), c.found ? 1u : 0u);
   ASSERT_EQ(rig.dialogs.messages().size(), c.unavailableMessage ? 1u : 0u);
   if (c.unavailableMessage) {
-    const toolkit::MessageBoxSpec& m = rig.dialogs.messages()[0].spec;
+    const toolkit::MessageBoxRequest& m = rig.dialogs.messages()[0].request;
     EXPECT_EQ(m.text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(m.title, "Velorix Live V10");
     EXPECT_EQ(m.buttons, toolkit::MsgButtons::OK);
@@ -79,7 +79,7 @@ TEST(About, NoToolOnThePlatformSaysUnavailable) {
   desk.overschuif().show();
   desk.overschuif().cmdSysInfo.userClick();
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(dialogs.messages()[0].spec.text, "System Information Is Unavailable At This Time");
+  EXPECT_EQ(dialogs.messages()[0].request.text, "System Information Is Unavailable At This Time");
 }
 
 // A folder of stand-in programs for the PATH lookup.

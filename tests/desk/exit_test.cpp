@@ -47,7 +47,7 @@ TEST_P(Stopping, AsksOnlyForAnUnsavedProjectAndUnloadsEverything) {
 
   ASSERT_EQ(rig.dialogs.messages().size(), c.unsaved ? 1u : 0u);
   if (c.unsaved) {
-    const toolkit::MessageBoxSpec& q = rig.dialogs.messages()[0].spec;
+    const toolkit::MessageBoxRequest& q = rig.dialogs.messages()[0].request;
     EXPECT_EQ(q.text, "Current Project is not saved Are You Sure ");
     EXPECT_EQ(q.title, " Reset Desk");
     EXPECT_EQ(q.icon, toolkit::MsgIcon::Question);

@@ -145,7 +145,7 @@ TEST(ResetDesk, AsksFirst) {
   rig.dialogs.queueAnswer(toolkit::MsgAnswer::OK);
   rig.main().resetdesk.userClick();
   ASSERT_EQ(rig.dialogs.messages().size(), 1u);
-  const toolkit::MessageBoxSpec& q = rig.dialogs.messages()[0].spec;
+  const toolkit::MessageBoxRequest& q = rig.dialogs.messages()[0].request;
   EXPECT_EQ(q.text, "All Current Information will Be Lost Are You Sure ");
   EXPECT_EQ(q.title, " Reset Desk");
   EXPECT_EQ(q.icon, toolkit::MsgIcon::Question);

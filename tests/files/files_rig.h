@@ -93,7 +93,7 @@ struct FilesRig {
     desk.collectGarbage();
   }
   std::size_t messageCount() const { return dialogs.messages().size(); }
-  std::string lastMessage() const { return dialogs.messages().empty() ? "" : dialogs.messages().back().spec.text; }
+  std::string lastMessage() const { return dialogs.messages().empty() ? "" : dialogs.messages().back().request.text; }
 };
 
 }  // namespace velorix::testing

@@ -95,7 +95,7 @@ TEST(PatchFile, WrongHeadersAreRefusedAndChangeNothing) {
     writeBytes(path, c.bytes);
     rig.menu(rig.main().loadpatch, path);
     ASSERT_EQ(rig.messageCount(), 1u) << c.what;
-    const auto& m = rig.dialogs.messages().back().spec;
+    const auto& m = rig.dialogs.messages().back().request;
     EXPECT_EQ(m.text, "Not a DMXPATCH V.3 file !") << c.what;
     EXPECT_EQ(m.title, "Velorix Live V10") << c.what;
     EXPECT_EQ(m.icon, toolkit::MsgIcon::None) << c.what;
@@ -216,7 +216,7 @@ TEST(PatchFile, AFailedSaveKeepsTheOldFileAndSaysSo) {
   rig.disk.failAfterBytes = 700;  // the disk fills up half way through
   rig.menu(rig.main().savepatch, path);
   EXPECT_EQ(rig.lastMessage(), "Cannot save the file " + path + " (No space left on device). The file on disk is as it was.");
-  EXPECT_EQ(rig.dialogs.messages().back().spec.icon, toolkit::MsgIcon::Warning);
+  EXPECT_EQ(rig.dialogs.messages().back().request.icon, toolkit::MsgIcon::Warning);
   EXPECT_EQ(readBytes(path), old);
   rig.disk.heal();
   rig.disk.refuseCreate = EACCES;  // a folder that is not writable

@@ -30,11 +30,11 @@ class MemoryFileSystem : public files::FileSystem {
 
 class QuietDialogs : public toolkit::Dialogs {
  public:
-  std::optional<std::string> fileDialog(const toolkit::FileDialogSpec&) override { return std::nullopt; }
+  std::optional<std::string> fileDialog(const toolkit::FileDialogRequest&) override { return std::nullopt; }
   Colour chooseColour(const std::string&) override { return 0; }
 
  protected:
-  toolkit::MsgAnswer showMessage(const toolkit::MessageBoxSpec& spec) override { return spec.defaultButton; }
+  toolkit::MsgAnswer showMessage(const toolkit::MessageBoxRequest& request) override { return request.defaultButton; }
 };
 
 struct FuzzDesk {

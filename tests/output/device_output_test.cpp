@@ -55,7 +55,7 @@ TEST(ParallelTransfer, APortThatCannotBeOpenedSendsNothingAndSaysSoOncePerPort) 
   EXPECT_EQ(rig.fakes.parallel.totalWrites(), 0);
   EXPECT_EQ(rig.desk.dmxOutput().frames(1), 0);
   ASSERT_EQ(rig.messages(), 1u);
-  const toolkit::MessageBoxSpec& m = rig.dialogs.messages()[0].spec;
+  const toolkit::MessageBoxRequest& m = rig.dialogs.messages()[0].request;
   EXPECT_EQ(m.text, " Parallel port LPT1 (/dev/parport0) cannot be opened");
   EXPECT_EQ(m.title, " DMX ERROR");
   EXPECT_EQ(m.icon, toolkit::MsgIcon::Warning);
@@ -141,7 +141,7 @@ TEST(UsbStep, TicksThatRunWhileOneOfItsMessagesIsOpenSkipTheUsbStep) {
   rig.tick();
   EXPECT_EQ(nestedCalls, 0);
   ASSERT_EQ(rig.messages(), 1u);
-  EXPECT_EQ(rig.dialogs.messages()[0].spec.text, "Failed To Set Baud Rate!");
+  EXPECT_EQ(rig.dialogs.messages()[0].request.text, "Failed To Set Baud Rate!");
   EXPECT_EQ(rig.desk.Hoofdblad().Text4.text(), "Searching...");
   // From its status query on, the layer is quiet.
   rig.tick();

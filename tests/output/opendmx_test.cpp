@@ -21,7 +21,7 @@ struct Layer {
 
   std::vector<std::string> shown() const {
     std::vector<std::string> out;
-    for (const auto& m : dialogs.messages()) out.push_back(m.spec.text);
+    for (const auto& m : dialogs.messages()) out.push_back(m.request.text);
     return out;
   }
   void open() {
@@ -60,7 +60,7 @@ TEST(UsbInit, EachFailingStepStopsTheOpenWithItsCodeAndMessage) {
       EXPECT_EQ(l.driver.calls().size(), c.calls);
       EXPECT_EQ(l.shown(), quiet ? std::vector<std::string>{} : std::vector<std::string>{c.message});
       if (!quiet) {
-        const toolkit::MessageBoxSpec& m = l.dialogs.messages()[0].spec;
+        const toolkit::MessageBoxRequest& m = l.dialogs.messages()[0].request;
         EXPECT_EQ(m.title, "Velorix Live V10");
         EXPECT_EQ(m.icon, toolkit::MsgIcon::None);
         EXPECT_EQ(m.buttons, toolkit::MsgButtons::OK);

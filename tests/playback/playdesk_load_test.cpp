@@ -93,7 +93,7 @@ TEST_F(LoadTest, AFailureIsReportedAndStopsTheLoad) {
   wing.Text2[3].removeObserver(&failing);
 
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  const auto& shown = dialogs.messages()[0].spec;
+  const auto& shown = dialogs.messages()[0].request;
   EXPECT_EQ(shown.text, "Submix box refused its name");
   EXPECT_EQ(shown.buttons, toolkit::MsgButtons::OK);
   // Steps before the failure ran; the rest did not.

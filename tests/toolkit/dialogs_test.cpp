@@ -58,7 +58,7 @@ TEST(ScriptedDialogs, AnswersAreTakenInOrderAndEveryBoxIsRecorded) {
   ScriptedDialogs dialogs;
   std::vector<std::string> heard;
   dialogs.onMessage = [&](const ScriptedDialogs::ShownMessage& m) {
-    heard.push_back(m.spec.text + " " + msgAnswerText(m.answer));
+    heard.push_back(m.request.text + " " + msgAnswerText(m.answer));
   };
   dialogs.queueAnswer(MsgAnswer::No);
   dialogs.queueAnswer(MsgAnswer::Yes);
@@ -67,33 +67,33 @@ TEST(ScriptedDialogs, AnswersAreTakenInOrderAndEveryBoxIsRecorded) {
   dialogs.message(" Done", MsgIcon::Information);
   EXPECT_EQ(heard, (std::vector<std::string>{" Save changes? No", "Really? Yes", " Done OK"}));
 
-  const auto& first = dialogs.messages().at(0).spec;
+  const auto& first = dialogs.messages().at(0).request;
   EXPECT_EQ(first.title, " Exit");
   EXPECT_EQ(first.icon, MsgIcon::Question);
   EXPECT_EQ(first.buttons, MsgButtons::YesNoCancel);
   EXPECT_EQ(first.defaultButton, MsgAnswer::Cancel);
-  EXPECT_EQ(dialogs.messages().at(1).spec.title, "Velorix Live V10") << "no title: the application title";
+  EXPECT_EQ(dialogs.messages().at(1).request.title, "Velorix Live V10") << "no title: the application title";
 }
 
 TEST(ScriptedDialogs, AnEmptyTitleBecomesTheApplicationTitle) {
   ScriptedDialogs dialogs("Other Desk");
-  dialogs.message(MessageBoxSpec{"text", "", MsgIcon::Critical, MsgButtons::OK, MsgAnswer::OK});
-  dialogs.message(MessageBoxSpec{"text", " ", MsgIcon::Critical, MsgButtons::OK, MsgAnswer::OK});
-  EXPECT_EQ(dialogs.messages().at(0).spec.title, "Other Desk");
-  EXPECT_EQ(dialogs.messages().at(1).spec.title, " ") << "a blank title is a title";
+  dialogs.message(MessageBoxRequest{"text", "", MsgIcon::Critical, MsgButtons::OK, MsgAnswer::OK});
+  dialogs.message(MessageBoxRequest{"text", " ", MsgIcon::Critical, MsgButtons::OK, MsgAnswer::OK});
+  EXPECT_EQ(dialogs.messages().at(0).request.title, "Other Desk");
+  EXPECT_EQ(dialogs.messages().at(1).request.title, " ") << "a blank title is a title";
 }
 
 TEST(ScriptedDialogs, FileDialogsAnswerTheQueuedPathsThenCancel) {
   ScriptedDialogs dialogs;
   dialogs.queueFile("/shows/a.pat");
   dialogs.queueFile(std::nullopt);
-  FileDialogSpec save{true, "Save Patch", "Patch Files (*.pat)|*.pat", "pat", ""};
+  FileDialogRequest save{true, "Save Patch", "Patch Files (*.pat)|*.pat", "pat", ""};
   EXPECT_EQ(dialogs.fileDialog(save), std::optional<std::string>("/shows/a.pat"));
   EXPECT_EQ(dialogs.fileDialog(save), std::nullopt);
-  EXPECT_EQ(dialogs.fileDialog(FileDialogSpec{}), std::nullopt) << "nothing queued: cancelled";
+  EXPECT_EQ(dialogs.fileDialog(FileDialogRequest{}), std::nullopt) << "nothing queued: cancelled";
   ASSERT_EQ(dialogs.fileDialogs().size(), 3u);
-  EXPECT_TRUE(dialogs.fileDialogs()[0].spec.save);
-  EXPECT_EQ(dialogs.fileDialogs()[0].spec.title, "Save Patch");
+  EXPECT_TRUE(dialogs.fileDialogs()[0].request.save);
+  EXPECT_EQ(dialogs.fileDialogs()[0].request.title, "Save Patch");
   EXPECT_EQ(dialogs.fileDialogs()[0].answer, std::optional<std::string>("/shows/a.pat"));
 }
 

@@ -17,8 +17,8 @@
 namespace velorix::uitest {
 namespace {
 
-using toolkit::FileDialogSpec;
-using toolkit::MessageBoxSpec;
+using toolkit::FileDialogRequest;
+using toolkit::MessageBoxRequest;
 using toolkit::MsgAnswer;
 using toolkit::MsgButtons;
 using toolkit::MsgIcon;
@@ -46,7 +46,7 @@ TEST(UiQtDialogs, FiltersBecomeQtNameFilters) {
 
 TEST(UiQtDialogs, MessageBoxesSayExactlyWhatTheDeskSays) {
   struct Case {
-    MessageBoxSpec spec;
+    MessageBoxRequest request;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton byDefault, byEscape;
@@ -65,10 +65,10 @@ TEST(UiQtDialogs, MessageBoxesSayExactlyWhatTheDeskSays) {
        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec.text);
-    auto box = ui::QtDialogs::makeMessageBox(c.spec);
-    EXPECT_EQ(box->text(), QString::fromStdString(c.spec.text));
-    EXPECT_EQ(box->windowTitle(), QString::fromStdString(c.spec.title));
+    SCOPED_TRACE(c.request.text);
+    auto box = ui::QtDialogs::makeMessageBox(c.request);
+    EXPECT_EQ(box->text(), QString::fromStdString(c.request.text));
+    EXPECT_EQ(box->windowTitle(), QString::fromStdString(c.request.title));
     EXPECT_EQ(box->icon(), c.icon);
     EXPECT_EQ(box->standardButtons(), c.buttons);
     EXPECT_EQ(box->standardButton(box->defaultButton()), c.byDefault);
@@ -91,13 +91,13 @@ TEST(UiQtDialogs, AMessageBoxAnswersWithTheButtonPressed) {
 }
 
 TEST(UiQtDialogs, FileDialogsCarryTheDesksSettings) {
-  FileDialogSpec save{true, " Save Velorix Patch File", "*.pat", "pat", "*.pat"};
+  FileDialogRequest save{true, " Save Velorix Patch File", "*.pat", "pat", "*.pat"};
   auto d = ui::QtDialogs::makeFileDialog(save);
   EXPECT_EQ(d->windowTitle(), " Save Velorix Patch File");
   EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_EQ(d->nameFilters(), QStringList{"*.pat"});
   EXPECT_EQ(d->defaultSuffix(), "pat");
-  FileDialogSpec open{false, " Load Velorix Show File", "SLD|*.sld", "", "/shows/tour.sld"};
+  FileDialogRequest open{false, " Load Velorix Show File", "SLD|*.sld", "", "/shows/tour.sld"};
   d = ui::QtDialogs::makeFileDialog(open);
   EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);

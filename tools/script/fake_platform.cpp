@@ -41,18 +41,18 @@ Platform FakePlatform::platform() {
 }
 
 std::string messageLine(const toolkit::ScriptedDialogs::ShownMessage& m) {
-  return "message " + quoted(m.spec.title) + " " + quoted(m.spec.text) + " " + toolkit::msgIconText(m.spec.icon) +
-         " " + toolkit::msgButtonsText(m.spec.buttons) + " " + toolkit::msgAnswerText(m.spec.defaultButton) +
+  return "message " + quoted(m.request.title) + " " + quoted(m.request.text) + " " + toolkit::msgIconText(m.request.icon) +
+         " " + toolkit::msgButtonsText(m.request.buttons) + " " + toolkit::msgAnswerText(m.request.defaultButton) +
          " -> " + toolkit::msgAnswerText(m.answer);
 }
 
-std::string dialogForm(const toolkit::FileDialogSpec& spec) {
-  return std::string(spec.save ? "save" : "open") + " " + quoted(spec.title) + " " + quoted(spec.filter) + " " +
-         quoted(spec.defaultExt) + " " + quoted(spec.fileName);
+std::string dialogForm(const toolkit::FileDialogRequest& request) {
+  return std::string(request.save ? "save" : "open") + " " + quoted(request.title) + " " + quoted(request.filter) + " " +
+         quoted(request.defaultExt) + " " + quoted(request.fileName);
 }
 
 std::string dialogLine(const toolkit::ScriptedDialogs::ShownFileDialog& d) {
-  return "dialog " + dialogForm(d.spec) + " -> " + (d.answer ? quoted(*d.answer) : std::string("cancel"));
+  return "dialog " + dialogForm(d.request) + " -> " + (d.answer ? quoted(*d.answer) : std::string("cancel"));
 }
 
 std::string colourLine(const toolkit::ScriptedDialogs::ShownColour& c) {

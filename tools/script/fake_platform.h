@@ -40,7 +40,7 @@ class FakePlatform {
 
 // Transcript forms of the dialogs.
 std::string messageLine(const toolkit::ScriptedDialogs::ShownMessage& m);
-std::string dialogForm(const toolkit::FileDialogSpec& spec);  // open|save "T" "F" "E" "N"
+std::string dialogForm(const toolkit::FileDialogRequest& request);  // open|save "T" "F" "E" "N"
 std::string dialogLine(const toolkit::ScriptedDialogs::ShownFileDialog& d);
 std::string colourLine(const toolkit::ScriptedDialogs::ShownColour& c);
 

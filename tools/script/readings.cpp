@@ -47,12 +47,12 @@ Value readingValue(const Target& t, const ReadingSources& from) {
       return Value::ofText(s);
     }
     case Reading::Messages: return Value::ofInteger(static_cast<long long>(messages.size()));
-    case Reading::LastMessage: return Value::ofText(last ? last->spec.text : "");
-    case Reading::LastTitle: return Value::ofText(last ? last->spec.title : "");
-    case Reading::LastIcon: return Value::ofWord(last ? toolkit::msgIconText(last->spec.icon) : "");
-    case Reading::LastButtons: return Value::ofWord(last ? toolkit::msgButtonsText(last->spec.buttons) : "");
-    case Reading::LastDefault: return Value::ofWord(last ? toolkit::msgAnswerText(last->spec.defaultButton) : "");
-    case Reading::LastDialog: return Value::ofWord(files.empty() ? "" : dialogForm(files.back().spec));
+    case Reading::LastMessage: return Value::ofText(last ? last->request.text : "");
+    case Reading::LastTitle: return Value::ofText(last ? last->request.title : "");
+    case Reading::LastIcon: return Value::ofWord(last ? toolkit::msgIconText(last->request.icon) : "");
+    case Reading::LastButtons: return Value::ofWord(last ? toolkit::msgButtonsText(last->request.buttons) : "");
+    case Reading::LastDefault: return Value::ofWord(last ? toolkit::msgAnswerText(last->request.defaultButton) : "");
+    case Reading::LastDialog: return Value::ofWord(files.empty() ? "" : dialogForm(files.back().request));
     case Reading::LastColourTitle: return Value::ofText(colours.empty() ? "" : colours.back().title);
     case Reading::Ended: return Value::ofBoolean(from.desk.ended());
     case Reading::Frames: return Value::ofInteger(from.desk.dmxOutput().frames(from.desk.state().Output_Device));
