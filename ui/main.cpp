@@ -24,6 +24,7 @@
 #include "desk/hoofdblad.h"
 #include "output/system_devices.h"
 #include "ui/app_icon.h"
+#include "ui/desk_follower.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_messages.h"
 #include "ui/qt_timer_host.h"
@@ -31,32 +32,6 @@
 #include "ui/renderer/window_view.h"
 
 namespace {
-
-// The renderer follows every window the desk makes; unloaded windows are
-// freed once the event that unloaded them is over.
-class FollowDesk final : public velorix::DeskObserver {
- public:
-  FollowDesk(velorix::Desk& desk, velorix::ui::Renderer& renderer) : desk_(desk), renderer_(renderer) {
-    desk_.addObserver(this);
-    renderer_.onUnloaded = [this](velorix::toolkit::Window&) {
-      QTimer::singleShot(0, &context_, [this] { desk_.collectGarbage(); });
-    };
-  }
-  ~FollowDesk() override {
-    renderer_.onUnloaded = nullptr;
-    desk_.removeObserver(this);
-  }
-  FollowDesk(const FollowDesk&) = delete;
-  FollowDesk& operator=(const FollowDesk&) = delete;
-
-  void windowCreated(velorix::toolkit::Window& w) override { renderer_.watch(w); }
-  void windowDestroyed(velorix::toolkit::Window& w) override { renderer_.forget(w); }
-
- private:
-  velorix::Desk& desk_;
-  velorix::ui::Renderer& renderer_;
-  QObject context_;
-};
 
 // The smoke run's steps, on the program's own event loop and timers.
 class SmokeRun {
@@ -157,7 +132,7 @@ int main(int argc, char** argv) {
 
   velorix::Desk desk(platform);
   velorix::ui::Renderer renderer;
-  FollowDesk follow(desk, renderer);
+  velorix::ui::DeskFollower follow(desk, renderer);
   desk.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
 
   std::unique_ptr<SmokeRun> smoke;

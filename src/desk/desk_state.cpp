@@ -78,6 +78,18 @@ DeskState::DeskState() {
 #undef VELORIX_FLAG
 }
 
+void DeskState::clearScreens(std::int16_t linkedChase) {
+  for (int sc = 0; sc < 100; ++sc) {
+    Screen_Levels[sc].fill(0);
+    Screen_Submix_Levels[sc].fill(0);
+    Screen_Params[sc] = {0, 0, 0, 1, 0};
+    Screen_Chase[sc] = linkedChase;
+    Screen_Next[sc] = static_cast<std::int16_t>(sc + 1);
+    Screen_Names[sc].clear();
+    Screen_Instant[sc] = true;
+  }
+}
+
 const toolkit::StateRef* DeskState::table(std::string_view name) const {
   for (const auto& [n, ref] : tables_)
     if (n == name) return &ref;

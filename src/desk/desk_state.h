@@ -105,6 +105,11 @@ struct DeskState {
   DeskState(const DeskState&) = delete;
   DeskState& operator=(const DeskState&) = delete;
 
+  // Every screen empty: no levels, the wing settings 0, 0, 0, fade 1, no
+  // auto next, each followed by the next, named "", on the instant panel,
+  // linked to `linkedChase` (start-up links none, 32; Reset Desk links 0).
+  void clearScreens(std::int16_t linkedChase);
+
   // Every table by its name, for the scenario runner and tests.
   const toolkit::StateRef* table(std::string_view name) const;
   const std::vector<std::pair<std::string, toolkit::StateRef>>& tables() const { return tables_; }

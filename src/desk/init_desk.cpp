@@ -62,15 +62,7 @@ void Hoofdblad::Init_Desk() {
   resetSubmixPanel();
 
   // 7. Screens.
-  for (int sc = 0; sc < 100; ++sc) {
-    s.Screen_Levels[sc].fill(0);
-    s.Screen_Submix_Levels[sc].fill(0);
-    s.Screen_Params[sc] = {0, 0, 0, 1, 0};
-    s.Screen_Chase[sc] = 32;
-    s.Screen_Next[sc] = static_cast<std::int16_t>(sc + 1);
-    s.Screen_Names[sc].clear();
-    s.Screen_Instant[sc] = true;
-  }
+  s.clearScreens(32);
 
   // 8. Flash buttons 1..7 on channels 1..7 at full.
   for (int b = 0; b <= 6; ++b) {

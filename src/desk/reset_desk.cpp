@@ -70,15 +70,7 @@ void Hoofdblad::resetdesk_Click() {
   }
 
   // 7. Screens; the linked chase becomes 0 here, not "none".
-  for (int sc = 0; sc < 100; ++sc) {
-    s.Screen_Levels[sc].fill(0);
-    s.Screen_Submix_Levels[sc].fill(0);
-    s.Screen_Params[sc] = {0, 0, 0, 1, 0};
-    s.Screen_Chase[sc] = 0;
-    s.Screen_Next[sc] = static_cast<std::int16_t>(sc + 1);
-    s.Screen_Names[sc].clear();
-    s.Screen_Instant[sc] = true;
-  }
+  s.clearScreens(0);
 
   // 8.
   s.Screen_Count = 1;

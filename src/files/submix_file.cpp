@@ -1,12 +1,9 @@
 #include "files/submix_file.h"
 
 #include "app/desk.h"
-#include "common/text_number.h"
 #include "desk/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "files/record_file.h"
-#include "files/windows1252.h"
-#include "playback/playdesk.h"
 
 namespace velorix {
 
@@ -39,16 +36,13 @@ files::LoadResult Load_File_Submix(Desk& desk) {
     files::refuse(desk, "Not a DMX SUBMIX V.4 file !");
     return files::LoadResult::Refused;
   }
-  Playdesk& wing = desk.Playdesk();
   bool complete = true;
   for (int k = 0; k < 12 && complete; ++k) {
     if (!r.text(s.Submix_Names[k])) {
       complete = false;
       break;
     }
-    const std::string& name = s.Submix_Names[k];
-    wing.Text2[k].setText(files::leftChars(name, 6));
-    wing.Slider1[k].setToolTip(" Submix " + plainText(k) + " " + name);
+    main.showSubmixOnWing(k, s.Submix_Names[k]);
     for (int c = 0; c < 32 && complete; ++c) complete = r.integer(s.Submix_Levels[c][k]);
   }
   if (!complete) files::sayStopped(desk, path, r);

@@ -36,12 +36,13 @@ int SnapshotProgram::exitCode(bool ok) const {
 }
 
 SnapshotRig::SnapshotRig(Options options) : desk(platform(options)) {
-  if (options.followEveryWindow) desk.addObserver(this);
+  if (options.followEveryWindow) follower_.emplace(desk, renderer, ui::DeskFollower::Options{.freeUnloadedWindows = false});
   desk.start();
 }
 
 SnapshotRig::~SnapshotRig() {
-  desk.removeObserver(this);
+  follower_.reset();
+  // Windows the caller watched itself.
   for (toolkit::Window* w : desk.windows()) renderer.forget(*w);
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/timer_host.h"
 #include "toolkit/window.h"
+#include "ui/desk_follower.h"
 #include "ui/qt_messages.h"
 #include "ui/renderer/renderer.h"
 
@@ -53,7 +54,7 @@ class SnapshotProgram {
 // A started desk on virtual time with scripted dialogs, rendered at 96 dpi.
 // By default the renderer follows every window the desk makes; when the rig
 // ends, the renderer lets go of every window before the desk goes.
-class SnapshotRig : private DeskObserver {
+class SnapshotRig {
  public:
   struct Options {
     // Today's date as the desk reads it (none: no date).
@@ -67,7 +68,7 @@ class SnapshotRig : private DeskObserver {
   };
   SnapshotRig() : SnapshotRig(Options{}) {}
   explicit SnapshotRig(Options options);
-  ~SnapshotRig() override;
+  ~SnapshotRig();
   SnapshotRig(const SnapshotRig&) = delete;
   SnapshotRig& operator=(const SnapshotRig&) = delete;
 
@@ -87,8 +88,8 @@ class SnapshotRig : private DeskObserver {
  private:
   // The desk's platform; makes the fakes the options ask for.
   Platform platform(const Options& options);
-  void windowCreated(toolkit::Window& w) override { renderer.watch(w); }
-  void windowDestroyed(toolkit::Window& w) override { renderer.forget(w); }
+  // Follows every window when the options ask for it.
+  std::optional<ui::DeskFollower> follower_;
 };
 
 }  // namespace velorix::testing

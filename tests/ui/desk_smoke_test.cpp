@@ -9,23 +9,11 @@
 #include "app/desk.h"
 #include "output/dmx_output.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/desk_follower.h"
 #include "ui/qt_messages.h"
 
 namespace velorix::uitest {
 namespace {
-
-// The renderer follows every window the desk makes, as the program's does.
-class FollowDesk final : public DeskObserver {
- public:
-  FollowDesk(Desk& d, ui::Renderer& r) : desk_(d), renderer_(r) { desk_.addObserver(this); }
-  ~FollowDesk() override { desk_.removeObserver(this); }
-  void windowCreated(toolkit::Window& w) override { renderer_.watch(w); }
-  void windowDestroyed(toolkit::Window& w) override { renderer_.forget(w); }
-
- private:
-  Desk& desk_;
-  ui::Renderer& renderer_;
-};
 
 class UiDeskSmoke : public ::testing::Test {
  protected:
@@ -45,7 +33,7 @@ class UiDeskSmoke : public ::testing::Test {
   RecordingDmxOutput output;
   Desk desk{Platform{timers, dialogs, [] { return std::string("22/12/2026"); }, nullptr, &output}};
   ui::Renderer renderer{ui::Renderer::Options{96}};
-  FollowDesk follow{desk, renderer};
+  ui::DeskFollower follow{desk, renderer, {.freeUnloadedWindows = false}};
 };
 
 TEST_F(UiDeskSmoke, EveryWindowOpensAndRendersWithoutWarnings) {

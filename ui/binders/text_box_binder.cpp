@@ -48,36 +48,35 @@ bool isLineEnd(const QString& s, qsizetype i) { return s[i] == '\r' && i + 1 < s
 // The model counts characters (code points) of its text, CR LF as two; the
 // widget counts UTF-16 units of what it shows, where a multi-line box shows
 // CR LF as one line break.
-int widgetIndex(const QString& model, int chars, bool multi) {
-  int count = 0, w = 0;
-  for (qsizetype i = 0; i < model.size() && count < chars;) {
+struct TextPosition {
+  int chars = 0;  // model characters
+  int units = 0;  // widget units
+};
+
+// Walks the model's text until `reached` holds for the position so far.
+template <typename Reached>
+TextPosition walk(const QString& model, bool multi, Reached reached) {
+  TextPosition p;
+  for (qsizetype i = 0; i < model.size() && !reached(p);) {
     if (multi && isLineEnd(model, i)) {
-      ++count;
+      ++p.chars;
       ++i;
       continue;
     }
     const int units = isPair(model, i) ? 2 : 1;
-    ++count;
+    ++p.chars;
     i += units;
-    w += units;
+    p.units += units;
   }
-  return w;
+  return p;
+}
+
+int widgetIndex(const QString& model, int chars, bool multi) {
+  return walk(model, multi, [chars](const TextPosition& p) { return p.chars >= chars; }).units;
 }
 
 int modelIndex(const QString& model, int widgetUnits, bool multi) {
-  int count = 0, w = 0;
-  for (qsizetype i = 0; i < model.size() && w < widgetUnits;) {
-    if (multi && isLineEnd(model, i)) {
-      ++count;
-      ++i;
-      continue;
-    }
-    const int units = isPair(model, i) ? 2 : 1;
-    ++count;
-    i += units;
-    w += units;
-  }
-  return count;
+  return walk(model, multi, [widgetUnits](const TextPosition& p) { return p.units >= widgetUnits; }).chars;
 }
 
 int charCount(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
