@@ -22,8 +22,8 @@ DeskWindow::DeskWindow(Desk& desk, std::string name, std::string caption)
 DeskState& DeskWindow::state() const { return desk_->state(); }
 
 template <typename W>
-void Desk::registerWindow(const char* name) {
-  slots_.push_back({name, [](Desk& d) -> std::unique_ptr<toolkit::Window> { return std::make_unique<W>(d); }, nullptr});
+void Desk::registerWindow() {
+  slots_.push_back({W::kName, [](Desk& d) -> std::unique_ptr<toolkit::Window> { return std::make_unique<W>(d); }, nullptr});
 }
 
 Desk::Desk(Platform platform)
@@ -33,14 +33,14 @@ Desk::Desk(Platform platform)
                                      : std::make_unique<RecordingDmxOutput>()),
       ownFiles_(platform_.files ? nullptr : std::make_unique<files::DiskFileSystem>()),
       env_{platform_.timers, platform_.dialogs} {
-  registerWindow<class Hoofdblad>("Hoofdblad");
-  registerWindow<class Playdesk>("Playdesk");
-  registerWindow<class overschuif>("overschuif");
-  registerWindow<class Realout>("Realout");
-  registerWindow<class Portsetup>("Portsetup");
-  registerWindow<class frmOpenDlg>("frmOpenDlg");
-  registerWindow<class editpatchlist>("editpatchlist");
-  registerWindow<class Channel_Names>("Channel_Names");
+  registerWindow<class Hoofdblad>();
+  registerWindow<class Playdesk>();
+  registerWindow<class overschuif>();
+  registerWindow<class Realout>();
+  registerWindow<class Portsetup>();
+  registerWindow<class frmOpenDlg>();
+  registerWindow<class editpatchlist>();
+  registerWindow<class Channel_Names>();
 }
 
 Desk::~Desk() {
@@ -93,14 +93,14 @@ toolkit::Window* Desk::loadedWindow(std::string_view name) const {
   return s && s->window && s->window->loaded() ? s->window.get() : nullptr;
 }
 
-class Hoofdblad& Desk::Hoofdblad() { return static_cast<class Hoofdblad&>(*window("Hoofdblad")); }
-class Playdesk& Desk::Playdesk() { return static_cast<class Playdesk&>(*window("Playdesk")); }
-class overschuif& Desk::overschuif() { return static_cast<class overschuif&>(*window("overschuif")); }
-class Realout& Desk::Realout() { return static_cast<class Realout&>(*window("Realout")); }
-class Portsetup& Desk::Portsetup() { return static_cast<class Portsetup&>(*window("Portsetup")); }
-class frmOpenDlg& Desk::frmOpenDlg() { return static_cast<class frmOpenDlg&>(*window("frmOpenDlg")); }
-class editpatchlist& Desk::editpatchlist() { return static_cast<class editpatchlist&>(*window("editpatchlist")); }
-class Channel_Names& Desk::Channel_Names() { return static_cast<class Channel_Names&>(*window("Channel_Names")); }
+class Hoofdblad& Desk::Hoofdblad() { return window<class Hoofdblad>(); }
+class Playdesk& Desk::Playdesk() { return window<class Playdesk>(); }
+class overschuif& Desk::overschuif() { return window<class overschuif>(); }
+class Realout& Desk::Realout() { return window<class Realout>(); }
+class Portsetup& Desk::Portsetup() { return window<class Portsetup>(); }
+class frmOpenDlg& Desk::frmOpenDlg() { return window<class frmOpenDlg>(); }
+class editpatchlist& Desk::editpatchlist() { return window<class editpatchlist>(); }
+class Channel_Names& Desk::Channel_Names() { return window<class Channel_Names>(); }
 
 std::vector<std::string> Desk::windowNames() const {
   std::vector<std::string> names;
@@ -116,7 +116,7 @@ std::vector<toolkit::Window*> Desk::windows() const {
 }
 
 void Desk::windowChanged(toolkit::Window& w, toolkit::WindowEvent what) {
-  if (what == toolkit::WindowEvent::Loaded && w.name() == "Realout") loadedRealout_ = static_cast<class Realout*>(&w);
+  if (what == toolkit::WindowEvent::Loaded && w.name() == Realout::kName) loadedRealout_ = static_cast<class Realout*>(&w);
   if (what != toolkit::WindowEvent::Unloaded) return;
   if (&w == loadedRealout_) loadedRealout_ = nullptr;
   // The window's handlers may still be running: keep the object until the

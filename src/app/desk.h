@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/platform.h"
-#include "desk/desk_state.h"
+#include "base/platform.h"
+#include "base/desk_state.h"
 #include "toolkit/environment.h"
 #include "toolkit/window.h"
 
@@ -66,6 +66,15 @@ class Desk : private toolkit::WindowObserver {
   // asks this on every tick, so it is a pointer kept, not a lookup by name.
   class Realout* loadedRealout() const { return loadedRealout_; }
 
+  // A window by its type (the class names it in kName), created on demand.
+  template <typename W> W& window() {
+    return static_cast<W&>(*window(W::kName));
+  }
+  // The window if it exists and is loaded ("if the window is open"), else nullptr.
+  template <typename W> W* ifLoaded() const {
+    return static_cast<W*>(loadedWindow(W::kName));
+  }
+
   // A window by its name, created on demand; nullptr for an unknown name.
   toolkit::Window* window(std::string_view name);
   // The window if it exists and is loaded ("if the window is open").
@@ -94,7 +103,7 @@ class Desk : private toolkit::WindowObserver {
   void windowChanged(toolkit::Window& w, toolkit::WindowEvent what) override;
   Slot* slot(std::string_view name);
   const Slot* slot(std::string_view name) const;
-  template <typename W> void registerWindow(const char* name);
+  template <typename W> void registerWindow();
 
   Platform platform_;
   std::unique_ptr<DmxOutput> ownOutput_;

@@ -10,6 +10,8 @@
 #include "files/channel_names.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
+#include "toolkit/design.h"
+#include "toolkit/events.h"
 
 namespace velorix {
 
@@ -21,204 +23,146 @@ using toolkit::MsgIcon;
 
 namespace {
 
-// The design, in twips. Each channel strip is 600 wide; a row of 16 strips
-// is 3600 high, with the fader 2400 of it.
-constexpr double kMargin = 120;
-constexpr double kStripWidth = 600;
-constexpr double kRowHeight = 3600;
-constexpr double kBoxTop = 0, kBoxHeight = 285;        // Text3
-constexpr double kLevelTop = 315;                      // Text1
-constexpr double kFaderTop = 630, kFaderHeight = 2400;  // Slider1
-constexpr double kFaderWidth = 360;
-constexpr double kButtonTop = 3075, kButtonGap = 195, kButtonWidth = 300, kButtonHeight = 165;
-constexpr double kMastersLeft = kMargin + 16 * kStripWidth + 120;  // right of the strips
-constexpr double kPanelLeft = kMastersLeft + 1560;                  // blackout, indicators, buttons
-constexpr double kPanelWidth = 1920;
-
-const Font kSmallFont{"Small Fonts", 6.75, false, false};
-
 // The windows the desk closes when it stops, in this order.
 constexpr std::array<const char*, 14> kUnloadOrder{
     "frmOpenDlg",  "namedit",       "overschuif", "Hoofdblad", "Portsetup",
     "Playdesk",    "Realout",       "Fixture_Prop", "editpatchlist", "flash_buts",
     "Chases",      "instant_screen", "Project_text", "Channel_Names"};
 
+// --- The design, in twips ----------------------------------------------------
+// 32 channel strips, 600 wide, in two rows of 16 that are 3600 high (the
+// fader 2400 of it); right of them the masters, then the panel of blackout,
+// indicators and window buttons; the submix memory under the masters.
+constexpr double kStripWidth = 600, kRowHeight = 3600;
+constexpr toolkit::Grid kStrips{.columns = 16, .dx = kStripWidth, .dy = kRowHeight};
+constexpr double kMastersLeft = 9840;  // right of the strips
+constexpr double kPanelLeft = 11400, kPanelWidth = 1920;
+
+const toolkit::Font kSmallFont{"Small Fonts", 6.75, false, false};
+const toolkit::Font kSubmixNumberFont{"MS Sans Serif", 18, true, false};
+constexpr toolkit::Range kLevels{0, 255};
+
+const toolkit::WindowDesign kWindow{.width = 13440, .height = 7320, .left = 300, .top = 300,
+                                    .border = toolkit::BorderStyle::Fixed, .noMaxButton = true};
+
+const toolkit::ControlDesign kDesign[] = {
+    // Channel strips: short name, level, fader, to full, to zero.
+    {.name = "Text3", .at = {150, 120, 540, 285}, .grid = kStrips, .back = colours::kCyan,
+     .font = kSmallFont, .align = Alignment::Right},
+    {.name = "Text1", .at = {150, 435, 540, 285}, .grid = kStrips, .back = colours::kGreen,
+     .font = kSmallFont, .align = Alignment::Center, .locked = true},
+    {.name = "Slider1", .at = {240, 750, 360, 2400}, .grid = kStrips, .range = kLevels, .value = 255,
+     .largeChange = 16},
+    {.name = "Command1", .at = {270, 3195, 300, 165}, .grid = kStrips},
+    {.name = "Command2", .at = {270, 3390, 300, 165}, .grid = kStrips},
+
+    // Masters, on the line of the top row's faders.
+    {.name = "Channels_Label", .at = {kMastersLeft, 435, 720, 285}, .text = "Channels",
+     .align = Alignment::Center},
+    {.name = "channels", .at = {kMastersLeft + 180, 750, 360, 2400}, .tip = "Channels Main", .value = 0,
+     .largeChange = 16},
+    {.name = "Main_Label", .at = {kMastersLeft + 780, 435, 720, 285}, .text = "Main", .align = Alignment::Center},
+    {.name = "Main", .at = {kMastersLeft + 960, 750, 360, 2400}, .tip = "Main Level", .value = 0,
+     .largeChange = 16},
+
+    // Blackout, clear, the output indicator and the device status.
+    {.name = "blackbutt", .at = {kPanelLeft, 120, kPanelWidth, 450}, .text = "Black Out", .back = colours::kRed,
+     .bold = true, .graphical = true},
+    {.name = "Text2", .at = {kPanelLeft, 630, kPanelWidth, 315}, .back = colours::kCyan, .bold = true,
+     .align = Alignment::Center, .locked = true},
+    {.name = "Clearall", .at = {kPanelLeft, 1065, kPanelWidth, 450}, .text = "CLEAR"},
+    {.name = "Picture2", .at = {kPanelLeft, 1665, 240, 240}, .tip = "DMX Output", .back = colours::kBlack},
+    {.name = "DMX_Label", .at = {kPanelLeft + 300, 1680, 480, 240}, .text = "DMX"},
+    // The device status ("USB Driver not Found" the longest) on a row of its own.
+    {.name = "Text4", .at = {kPanelLeft, 1980, kPanelWidth, 285}, .hidden = true, .locked = true},
+
+    // The other windows.
+    {.name = "Command21", .at = {kPanelLeft, 2385, kPanelWidth, 390}, .text = "Playback Desk"},
+    {.name = "Command3", .at = {kPanelLeft, 2850, kPanelWidth, 390}, .text = "Chase Desk"},
+    {.name = "Command22", .at = {kPanelLeft, 3315, kPanelWidth, 390}, .text = "Output Monitor"},
+
+    // Submix memory, beside the bottom row of strips.
+    {.name = "Submix_Frame", .at = {kMastersLeft, 120 + kRowHeight, kPanelLeft + kPanelWidth - kMastersLeft, 3450},
+     .text = "Sub Mix Levels"},
+    {.name = "SUB_Label", .in = "Submix_Frame", .at = {180, 300, 840, 255}, .text = "SUB",
+     .align = Alignment::Center},
+    {.name = "Text9", .in = "Submix_Frame", .at = {180, 570, 840, 540}, .tip = "Sub Num", .back = colours::kCyan,
+     .font = kSubmixNumberFont, .align = Alignment::Center, .locked = true},
+    {.name = "Submix_Plus", .in = "Submix_Frame", .at = {1140, 570, 480, 255}, .text = "+",
+     .tip = "Inc Sub Selected"},
+    {.name = "Submix_Minus", .in = "Submix_Frame", .at = {1140, 855, 480, 255}, .text = "-",
+     .tip = "Dec Sub Selected"},
+    {.name = "Submix_Text", .in = "Submix_Frame", .at = {180, 1320, 2160, 285}, .tip = "Sub Text",
+     .back = colours::kWhite, .maxLength = 20},
+    {.name = "Submix_Recal", .in = "Submix_Frame", .at = {180, 1800, 1020, 390}, .text = "Recal",
+     .tip = "Recal Selected Sub"},
+    {.name = "Submix_Prog", .in = "Submix_Frame", .at = {1320, 1800, 1020, 390}, .text = "Save",
+     .tip = "Save Selected Sub"},
+    {.name = "Level_Label", .in = "Submix_Frame", .at = {2520, 300, 720, 255}, .text = "Level",
+     .align = Alignment::Center},
+    {.name = "Submix", .in = "Submix_Frame", .at = {2700, 570, 360, 2400}, .tip = "Sub Main", .value = 255,
+     .largeChange = 16},
+
+    // The output timer.
+    {.name = "Timer1", .interval = Hoofdblad::kOutputInterval, .precise = true},
+};
+
 }  // namespace
 
-Hoofdblad::Hoofdblad(Desk& desk) : DeskWindow(desk, "Hoofdblad", "DMX 512 Main Desk") {
-  design();
+Hoofdblad::Hoofdblad(Desk& desk) : DeskWindow(desk, kName, "DMX 512 Main Desk") {
+  toolkit::applyDesign(*this, kWindow, kDesign);
   wireEvents();
   registerState("Submix_File", toolkit::stateRef(Submix_File));
 }
 
-void Hoofdblad::design() {
-  borderStyle = toolkit::BorderStyle::Fixed;
-  maxButton = false;
-  setClientSize(kPanelLeft + kPanelWidth + kMargin, kMargin + 2 * kRowHeight);
-  setPosition(300, 300);
-
-  for (int c = 0; c < kChannels; ++c) {
-    const double x = kMargin + (c % 16) * kStripWidth;
-    const double y = kMargin + (c / 16) * kRowHeight;
-    toolkit::TextBox& name = Text3[c];
-    name.move(x + 30, y + kBoxTop, kStripWidth - 60, kBoxHeight);
-    name.setBackColour(colours::kCyan);
-    name.setFont(kSmallFont);
-    name.setAlignment(Alignment::Right);
-
-    toolkit::TextBox& level = Text1[c];
-    level.move(x + 30, y + kLevelTop, kStripWidth - 60, kBoxHeight);
-    level.setBackColour(colours::kGreen);
-    level.setFont(kSmallFont);
-    level.setAlignment(Alignment::Center);
-    level.setLocked(true);
-
-    toolkit::Slider& fader = Slider1[c];
-    fader.move(x + (kStripWidth - kFaderWidth) / 2, y + kFaderTop, kFaderWidth, kFaderHeight);
-    fader.setRange(0, 255);
-    fader.setValue(255);
-    fader.largeChange = 16;
-
-    const double bx = x + (kStripWidth - kButtonWidth) / 2;
-    Command1[c].move(bx, y + kButtonTop, kButtonWidth, kButtonHeight);
-    Command2[c].move(bx, y + kButtonTop + kButtonGap, kButtonWidth, kButtonHeight);
-  }
-
-  // Masters: the same height and line as the channel faders of the top row.
-  const double faderY = kMargin + kFaderTop;
-  Channels_Label.setText("Channels");
-  Channels_Label.move(kMastersLeft, kMargin + kLevelTop, 720, kBoxHeight);
-  Channels_Label.setAlignment(Alignment::Center);
-  channels.move(kMastersLeft + 180, faderY, kFaderWidth, kFaderHeight);
-  channels.setToolTip("Channels Main");
-  channels.setValue(0);
-  channels.largeChange = 16;
-  Main_Label.setText("Main");
-  Main_Label.move(kMastersLeft + 780, kMargin + kLevelTop, 720, kBoxHeight);
-  Main_Label.setAlignment(Alignment::Center);
-  Main.move(kMastersLeft + 960, faderY, kFaderWidth, kFaderHeight);
-  Main.setToolTip("Main Level");
-  Main.setValue(0);
-  Main.largeChange = 16;
-
-  blackbutt.setText("Black Out");
-  blackbutt.setGraphical(true);
-  blackbutt.setBackColour(colours::kRed);
-  blackbutt.setBold(true);
-  blackbutt.move(kPanelLeft, kMargin, kPanelWidth, 450);
-  Text2.move(kPanelLeft, kMargin + 510, kPanelWidth, 315);
-  Text2.setLocked(true);
-  Text2.setBold(true);
-  Text2.setBackColour(colours::kCyan);
-  Text2.setAlignment(Alignment::Center);
-  Clearall.setText("CLEAR");
-  Clearall.move(kPanelLeft, kMargin + 945, kPanelWidth, 450);
-
-  Picture2.move(kPanelLeft, kMargin + 1545, 240, 240);
-  Picture2.setToolTip("DMX Output");
-  Picture2.setBackColour(colours::kBlack);
-  DMX_Label.setText("DMX");
-  DMX_Label.move(kPanelLeft + 300, kMargin + 1560, 480, 240);
-  // The device status ("USB Driver not Found" the longest) on a row of its own.
-  Text4.move(kPanelLeft, kMargin + 1860, kPanelWidth, kBoxHeight);
-  Text4.setLocked(true);
-  Text4.setVisible(false);
-
-  Command21.setText("Playback Desk");
-  Command21.move(kPanelLeft, kMargin + 2265, kPanelWidth, 390);
-  Command3.setText("Chase Desk");
-  Command3.move(kPanelLeft, kMargin + 2730, kPanelWidth, 390);
-  Command22.setText("Output Monitor");
-  Command22.move(kPanelLeft, kMargin + 3195, kPanelWidth, 390);
-
-  // Submix memory, beside the bottom row of strips.
-  Submix_Frame.setText("Sub Mix Levels");
-  Submix_Frame.move(kMastersLeft, kMargin + kRowHeight, kPanelLeft + kPanelWidth - kMastersLeft,
-                    kRowHeight - 150);
-  for (toolkit::Control* c : std::array<toolkit::Control*, 9>{&SUB_Label, &Text9, &Submix_Plus,
-                                                             &Submix_Minus, &Submix_Text, &Submix_Recal,
-                                                             &Submix_Prog, &Level_Label, &Submix})
-    c->setContainer(&Submix_Frame);
-  SUB_Label.setText("SUB");
-  SUB_Label.move(180, 300, 840, 255);
-  SUB_Label.setAlignment(Alignment::Center);
-  Text9.move(180, 570, 840, 540);
-  Text9.setBackColour(colours::kCyan);
-  Text9.setLocked(true);
-  Text9.setFont(Font{"MS Sans Serif", 18, true, false});
-  Text9.setAlignment(Alignment::Center);
-  Text9.setToolTip("Sub Num");
-  Submix_Plus.setText("+");
-  Submix_Plus.setToolTip("Inc Sub Selected");
-  Submix_Plus.move(1140, 570, 480, 255);
-  Submix_Minus.setText("-");
-  Submix_Minus.setToolTip("Dec Sub Selected");
-  Submix_Minus.move(1140, 855, 480, 255);
-  Submix_Text.move(180, 1320, 2160, kBoxHeight);
-  Submix_Text.setBackColour(colours::kWhite);
-  Submix_Text.setMaxLength(20);
-  Submix_Text.setToolTip("Sub Text");
-  Submix_Recal.setText("Recal");
-  Submix_Recal.setToolTip("Recal Selected Sub");
-  Submix_Recal.move(180, 1800, 1020, 390);
-  Submix_Prog.setText("Save");
-  Submix_Prog.setToolTip("Save Selected Sub");
-  Submix_Prog.move(1320, 1800, 1020, 390);
-  Level_Label.setText("Level");
-  Level_Label.move(2520, 300, 720, 255);
-  Level_Label.setAlignment(Alignment::Center);
-  Submix.move(2700, 570, kFaderWidth, kFaderHeight);
-  Submix.setToolTip("Sub Main");
-  Submix.setValue(255);
-  Submix.largeChange = 16;
-
-  Timer1.precise = true;
-  Timer1.setInterval(kOutputInterval);
-}
-
 void Hoofdblad::wireEvents() {
-  for (int c = 0; c < kChannels; ++c) {
-    Slider1[c].onChange = [this, c] { Slider1_Change(c); };
-    Slider1[c].onScroll = [this, c] { Slider1_Scroll(c); };
-    Command1[c].onClick = [this, c] { Command1_Click(c); };
-    Command2[c].onClick = [this, c] { Command2_Click(c); };
-    Text1[c].onClick = [this, c] { Text1_Click(c); };
-    Text1[c].onGotFocus = [this, c] { Text1_GotFocus(c); };
-    Text1[c].onKeyPress = [this, c](int& key) { Text1_KeyPress(c, key); };
-    Text3[c].onDblClick = [this, c] { Text3_DblClick(c); };
-  }
-  Main.onChange = [this] { Main_Change(); };
-  blackbutt.onClick = [this] { blackbutt_Click(); };
-  Clearall.onClick = [this] { Clearall_Click(); };
-  Command21.onClick = [this] { Command21_Click(); };
-  Command3.onClick = [this] { Command3_Click(); };
-  Command22.onClick = [this] { Command22_Click(); };
-  Submix_Plus.onClick = [this] { Submix_Plus_Click(); };
-  Submix_Minus.onClick = [this] { Submix_Minus_Click(); };
-  Submix_Recal.onClick = [this] { Submix_Recal_Click(); };
-  Submix_Prog.onClick = [this] { Submix_Prog_Click(); };
-  Timer1.onTimer = [this] { Timer1_Timer(); };
+  using toolkit::Button;
+  using toolkit::Control;
+  using toolkit::on;
+  using toolkit::Slider;
+  using toolkit::TextBox;
+  using toolkit::Timer;
+  using W = Hoofdblad;
+  on(Slider1, &Slider::onChange, this, &W::Slider1_Change);
+  on(Slider1, &Slider::onScroll, this, &W::Slider1_Scroll);
+  on(Command1, &Control::onClick, this, &W::Command1_Click);
+  on(Command2, &Control::onClick, this, &W::Command2_Click);
+  on(Text1, &Control::onClick, this, &W::Text1_Click);
+  on(Text1, &Control::onGotFocus, this, &W::Text1_GotFocus);
+  on(Text1, &Control::onKeyPress, this, &W::Text1_KeyPress);
+  on(Text3, &Control::onDblClick, this, &W::Text3_DblClick);
+  on(Main, &Slider::onChange, this, &W::Main_Change);
+  on(blackbutt, &Control::onClick, this, &W::blackbutt_Click);
+  on(Clearall, &Control::onClick, this, &W::Clearall_Click);
+  on(Command21, &Control::onClick, this, &W::Command21_Click);
+  on(Command3, &Control::onClick, this, &W::Command3_Click);
+  on(Command22, &Control::onClick, this, &W::Command22_Click);
+  on(Submix_Plus, &Control::onClick, this, &W::Submix_Plus_Click);
+  on(Submix_Minus, &Control::onClick, this, &W::Submix_Minus_Click);
+  on(Submix_Recal, &Control::onClick, this, &W::Submix_Recal_Click);
+  on(Submix_Prog, &Control::onClick, this, &W::Submix_Prog_Click);
+  on(Timer1, &Timer::onTimer, this, &W::Timer1_Timer);
 
-  loadproject.onClick = [this] { loadproject_Click(); };
-  Save_As_Project.onClick = [this] { Save_As_Project_Click(); };
-  SaveProject.onClick = [this] { SaveProject_Click(); };
-  saveshow.onClick = [this] { saveshow_Click(); };
-  loadshow.onClick = [this] { loadshow_Click(); };
-  SaveChase.onClick = [this] { SaveChase_Click(); };
-  LoadChase.onClick = [this] { LoadChase_Click(); };
-  Save_Submix.onClick = [this] { Save_Submix_Click(); };
-  Load_Submix.onClick = [this] { Load_Submix_Click(); };
-  resetdesk.onClick = [this] { resetdesk_Click(); };
-  eruit.onClick = [this] { eruit_Click(); };
-  port_setup.onClick = [this] { port_setup_Click(); };
-  editpatch.onClick = [this] { editpatch_Click(); };
-  loadpatch.onClick = [this] { loadpatch_Click(); };
-  savepatch.onClick = [this] { savepatch_Click(); };
-  realoutput.onClick = [this] { realoutput_Click(); };
-  Channel_Edit.onClick = [this] { Channel_Edit_Click(); };
-  Chase_Screen.onClick = [this] { Chase_Screen_Click(); };
-  Project_info.onClick = [this] { Project_info_Click(); };
-  Aboutmenu.onClick = [this] { Aboutmenu_Click(); };
+  on(loadproject, &Control::onClick, this, &W::loadproject_Click);
+  on(Save_As_Project, &Control::onClick, this, &W::Save_As_Project_Click);
+  on(SaveProject, &Control::onClick, this, &W::SaveProject_Click);
+  on(saveshow, &Control::onClick, this, &W::saveshow_Click);
+  on(loadshow, &Control::onClick, this, &W::loadshow_Click);
+  on(SaveChase, &Control::onClick, this, &W::SaveChase_Click);
+  on(LoadChase, &Control::onClick, this, &W::LoadChase_Click);
+  on(Save_Submix, &Control::onClick, this, &W::Save_Submix_Click);
+  on(Load_Submix, &Control::onClick, this, &W::Load_Submix_Click);
+  on(resetdesk, &Control::onClick, this, &W::resetdesk_Click);
+  on(eruit, &Control::onClick, this, &W::eruit_Click);
+  on(port_setup, &Control::onClick, this, &W::port_setup_Click);
+  on(editpatch, &Control::onClick, this, &W::editpatch_Click);
+  on(loadpatch, &Control::onClick, this, &W::loadpatch_Click);
+  on(savepatch, &Control::onClick, this, &W::savepatch_Click);
+  on(realoutput, &Control::onClick, this, &W::realoutput_Click);
+  on(Channel_Edit, &Control::onClick, this, &W::Channel_Edit_Click);
+  on(Chase_Screen, &Control::onClick, this, &W::Chase_Screen_Click);
+  on(Project_info, &Control::onClick, this, &W::Project_info_Click);
+  on(Aboutmenu, &Control::onClick, this, &W::Aboutmenu_Click);
 }
 
 // The start-up of the program.

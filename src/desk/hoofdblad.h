@@ -5,7 +5,7 @@
 // tick mixes everything into the DMX frame. Its load starts the program.
 #include <string>
 
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 #include "toolkit/button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/label.h"
@@ -19,6 +19,7 @@ namespace velorix {
 
 class Hoofdblad : public DeskWindow {
  public:
+  static constexpr const char* kName = "Hoofdblad";
   static constexpr int kChannels = 32;
   // The output timer's interval until the port setup sets another.
   static constexpr int kOutputInterval = 70;
@@ -165,7 +166,6 @@ class Hoofdblad : public DeskWindow {
   void Form_QueryUnload(int& Cancel, toolkit::UnloadMode UnloadMode) override;
 
  private:
-  void design();
   void wireEvents();
   // The channel properties window, loaded, redraws on Edit_Channel and shows.
   void showChannelProperties();

@@ -8,7 +8,7 @@
 
 namespace velorix {
 
-overschuif::overschuif(Desk& desk) : DeskWindow(desk, "overschuif", "About") {
+overschuif::overschuif(Desk& desk) : DeskWindow(desk, kName, "About") {
   borderStyle = toolkit::BorderStyle::FixedDialog;
   minButton = false;
   maxButton = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the program's title, version and description, an OK
 // button and a button that starts the system information program.
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
 
@@ -9,6 +9,7 @@ namespace velorix {
 
 class overschuif : public DeskWindow {
  public:
+  static constexpr const char* kName = "overschuif";
   explicit overschuif(Desk& desk);
 
   toolkit::Label lblTitle{*this, "lblTitle"};

@@ -5,7 +5,7 @@
 #include "app/desk.h"
 #include "common/colour.h"
 #include "common/text_number.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "playback/playdesk.h"
 
@@ -38,7 +38,7 @@ std::string addressLabel(int address) {
 
 }  // namespace
 
-Realout::Realout(Desk& desk) : DeskWindow(desk, "Realout", "Real DMX Output  Ch1   -  Ch144") {
+Realout::Realout(Desk& desk) : DeskWindow(desk, kName, "Real DMX Output  Ch1   -  Ch144") {
   borderStyle = toolkit::BorderStyle::Fixed;
   maxButton = false;
   setClientSize(kClientWidth, kClientHeight);

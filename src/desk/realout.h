@@ -6,7 +6,7 @@
 // its banks, labels, tool tips and caption (redraw).
 #include <cstdint>
 
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 #include "controls/prog_bar.h"
 #include "toolkit/button.h"
 #include "toolkit/control_array.h"
@@ -16,6 +16,7 @@ namespace velorix {
 
 class Realout : public DeskWindow {
  public:
+  static constexpr const char* kName = "Realout";
   static constexpr int kBars = 144;
   static constexpr int kBarsPerRow = 48;
   static constexpr int kLastBank = 3;

@@ -6,7 +6,7 @@
 #include "common/colour.h"
 #include "common/numbers.h"
 #include "common/text_number.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "files/windows1252.h"
 
@@ -35,7 +35,7 @@ constexpr double kClientWidth = kFaderLeft + kFaderWidth + 420 + kMargin;
 
 }  // namespace
 
-Channel_Names::Channel_Names(Desk& desk) : DeskWindow(desk, "Channel_Names", "Channel Properties") {
+Channel_Names::Channel_Names(Desk& desk) : DeskWindow(desk, kName, "Channel Properties") {
   design();
   Channel_Description.onChange = [this] { Channel_Description_Change(); };
   Channel_Description.onClick = [this] { Channel_Description_Click(); };

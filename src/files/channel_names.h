@@ -3,7 +3,7 @@
 // desk channel Edit_Channel (Channel_Info rows 1..3), the DMX addresses
 // patched to it, and a test fader that moves the channel's desk fader.
 // Every edit goes into Channel_Info at once.
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 #include "toolkit/button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/label.h"
@@ -15,6 +15,7 @@ namespace velorix {
 
 class Channel_Names : public DeskWindow {
  public:
+  static constexpr const char* kName = "Channel_Names";
   explicit Channel_Names(Desk& desk);
 
   toolkit::Label Label_Channel{*this, "Label_Channel"};

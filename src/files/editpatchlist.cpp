@@ -5,7 +5,7 @@
 #include "app/desk.h"
 #include "common/numbers.h"
 #include "common/text_number.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "files/channel_names.h"
 
 namespace velorix {
@@ -33,7 +33,7 @@ int firstAddressIndex(int page) { return 32 * page; }
 
 }  // namespace
 
-editpatchlist::editpatchlist(Desk& desk) : DeskWindow(desk, "editpatchlist", "Edit patchlist ") {
+editpatchlist::editpatchlist(Desk& desk) : DeskWindow(desk, kName, "Edit patchlist ") {
   design();
   for (int k = 0; k < kBoxes; ++k) {
     Text1[k].onChange = [this, k] { Text1_Change(k); };

@@ -5,7 +5,7 @@
 // when the shown values are stored: by the page buttons and Exit.
 #include <cstdint>
 
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 #include "toolkit/button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/label.h"
@@ -15,6 +15,7 @@ namespace velorix {
 
 class editpatchlist : public DeskWindow {
  public:
+  static constexpr const char* kName = "editpatchlist";
   static constexpr int kBoxes = 128;
   static constexpr int kLastPage = 12;
 

@@ -18,7 +18,7 @@ bool FileDialog::show(bool save) {
   return true;
 }
 
-frmOpenDlg::frmOpenDlg(Desk& desk) : DeskWindow(desk, "frmOpenDlg", "Velorix Files"), dlgOpenFile(desk) {
+frmOpenDlg::frmOpenDlg(Desk& desk) : DeskWindow(desk, kName, "Velorix Files"), dlgOpenFile(desk) {
   registerState("FileName", toolkit::stateRef(dlgOpenFile.FileName));
   registerState("DefaultExt", toolkit::stateRef(dlgOpenFile.DefaultExt));
   registerState("Filter", toolkit::stateRef(dlgOpenFile.Filter));

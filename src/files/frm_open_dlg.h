@@ -5,7 +5,7 @@
 // it again.
 #include <string>
 
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 
 namespace velorix {
 
@@ -31,6 +31,7 @@ class FileDialog {
 
 class frmOpenDlg : public DeskWindow {
  public:
+  static constexpr const char* kName = "frmOpenDlg";
   explicit frmOpenDlg(Desk& desk);
 
   FileDialog dlgOpenFile;

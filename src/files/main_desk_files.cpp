@@ -3,7 +3,7 @@
 // loads or writes the file. A cancelled dialog changes nothing; a file that
 // could not be opened, or that was refused, does not become the current one.
 #include "app/desk.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "files/frm_open_dlg.h"
 #include "files/patch_file.h"

@@ -3,7 +3,7 @@
 #include "app/desk.h"
 #include "common/colour.h"
 #include "common/text_number.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "files/editpatchlist.h"
 #include "files/record_file.h"
@@ -67,10 +67,9 @@ files::LoadResult Load_File_Patch(Desk& desk) {
   }
   for (int a = 0; a < kPatchFileEntries && complete; ++a) complete = r.integer(s.Patch_Table[a]);
   if (!complete) files::sayStopped(desk, path, r);
-  if (desk.isLoaded("editpatchlist")) {
-    editpatchlist& editor = desk.editpatchlist();
-    editor.setCaption("Edit patchlist " + s.Patch_File);
-    editor.redraw();
+  if (editpatchlist* editor = desk.ifLoaded<editpatchlist>()) {
+    editor->setCaption("Edit patchlist " + s.Patch_File);
+    editor->redraw();
   }
   return complete ? files::LoadResult::Loaded : files::LoadResult::Partial;
 }

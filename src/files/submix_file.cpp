@@ -1,7 +1,7 @@
 #include "files/submix_file.h"
 
 #include "app/desk.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "files/record_file.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/desk.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "output/d2xx_driver.h"
 #include "output/oki_library.h"
@@ -66,11 +66,11 @@ void DeviceOutput::okiFailed(DeskState& s) {
   // The device goes to none first, so ticks that run while the box is open send nothing.
   s.Output_Device = 0;
   desk_.dialogs().message(kOkiMessage, toolkit::MsgIcon::Warning, toolkit::MsgButtons::OK, kDeviceErrorTitle);
-  if (toolkit::Window* w = desk_.loadedWindow("Portsetup")) static_cast<Portsetup*>(w)->Combo1.setListIndex(0);
+  if (Portsetup* setup = desk_.ifLoaded<Portsetup>()) setup->Combo1.setListIndex(0);
 }
 
 void DeviceOutput::showUsbState(Desk& desk, const char* text) {
-  if (toolkit::Window* w = desk.loadedWindow("Portsetup")) static_cast<Portsetup*>(w)->Text2.setText(text);
+  if (Portsetup* setup = desk.ifLoaded<Portsetup>()) setup->Text2.setText(text);
   desk.Hoofdblad().Text4.setText(text);
 }
 

@@ -7,7 +7,7 @@
 #include "app/desk.h"
 #include "common/numbers.h"
 #include "common/text_number.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "output/dmx_output.h"
 #include "output/opendmx.h"
@@ -37,7 +37,7 @@ const toolkit::Font kLargeBold{"MS Sans Serif", 12, true, false};
 
 }  // namespace
 
-Portsetup::Portsetup(Desk& desk) : DeskWindow(desk, "Portsetup", "Set DMX Output Device") {
+Portsetup::Portsetup(Desk& desk) : DeskWindow(desk, kName, "Set DMX Output Device") {
   design();
   registerState("Pending_Device", toolkit::stateRef(Pending_Device));
   registerState("Pending_Interval", toolkit::stateRef(Pending_Interval));

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/control_array.h"
@@ -19,6 +19,7 @@ namespace velorix {
 
 class Portsetup : public DeskWindow {
  public:
+  static constexpr const char* kName = "Portsetup";
   explicit Portsetup(Desk& desk);
 
   toolkit::Label Label5{*this, "Label5"};

@@ -10,273 +10,170 @@
 #include "common/text_number.h"
 #include "desk/hoofdblad.h"
 #include "desk/realout.h"
+#include "toolkit/design.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/events.h"
 
 namespace velorix {
 
 using toolkit::Alignment;
-using toolkit::Control;
-using toolkit::Rect;
 
 namespace {
 
-// Layout of the wing, in twips (15 twips per pixel at 96 DPI).
-constexpr double kMargin = 120;
-constexpr double kStripLeft = 120, kStripStep = 630, kStripWidth = 555;
-constexpr double kBoxHeight = 315;
-constexpr double kNameTop = 480;
+// --- The design, in twips (15 twips per pixel at 96 DPI) ----------------------
+// Twelve submix strips on the left, the four masters beside them, the screen
+// and run frames on the right above the window buttons; below them the 32
+// chase buttons in four rows of eight, each with its indicator, and the six
+// flash buttons in two columns.
+constexpr toolkit::Grid kSubmixStrips{.dx = 630};
+constexpr toolkit::Grid kChaseButtons{.columns = 8, .dx = 1710, .dy = 480};
+constexpr toolkit::Grid kFlashButtons{.columns = 2, .dx = 1890, .dy = 540};
+constexpr toolkit::Range kLevels{0, 255};
 constexpr double kFaderTop = 840, kFaderHeight = 3540;
-constexpr double kMasterLeft = 7860, kMasterStep = 690;
-constexpr double kFrameTop = 60, kFrameWidth = 3480, kFrameHeight = 4560;
-constexpr double kSceneLeft = 10860, kRunLeft = 14460;
-constexpr double kButtonRowTop = 4860, kButtonHeight = 420;
-constexpr double kChaseTop = 5520, kChaseRowStep = 480, kChaseColStep = 1710;
-constexpr double kChaseButtonWidth = 1365, kChaseButtonHeight = 375, kIndicatorWidth = 195;
-constexpr double kFlashLeft = 14160, kFlashColStep = 1890, kFlashRowStep = 540;
-constexpr double kFlashWidth = 1560;
-constexpr double kClientWidth = 18060, kClientHeight = 7560;
+constexpr double kButtonRowTop = 4860;
 
-void place(Control& c, double left, double top, double width, double height) {
-  c.setGeometry(Rect{left, top, width, height});
-}
+const toolkit::WindowDesign kWindow{.width = 18060, .height = 7560, .left = 600, .top = 600,
+                                    .noMaxButton = true, .keyPreview = true};
 
-void lockedBox(toolkit::TextBox& t, Alignment a = Alignment::Center) {
-  t.setLocked(true);
-  t.setAlignment(a);
-}
+const toolkit::ControlDesign kDesign[] = {
+    // Submix strips: number, name, fader, level.
+    {.name = "Text5", .at = {120, 120, 555, 315}, .grid = kSubmixStrips, .text = "{n}", .align = Alignment::Center,
+     .locked = true},
+    {.name = "Text2", .at = {120, 480, 555, 315}, .grid = kSubmixStrips, .align = Alignment::Center, .locked = true},
+    {.name = "Slider1", .at = {165, kFaderTop, 465, kFaderHeight}, .grid = kSubmixStrips, .range = kLevels,
+     .value = 255, .largeChange = 25},
+    {.name = "Text6", .at = {120, 4440, 555, 315}, .grid = kSubmixStrips, .text = "0", .back = colours::kGreen,
+     .align = Alignment::Center, .locked = true},
+
+    // Masters, each with its label above the fader; they stand at full in the design.
+    {.name = "Label_Sub", .at = {7800, 480, 675, 315}, .text = "Sub", .bold = true, .align = Alignment::Center},
+    {.name = "Subs", .at = {7905, kFaderTop, 465, kFaderHeight}, .tip = "Sub Mixes Main Level", .range = kLevels,
+     .value = 0, .largeChange = 25},
+    {.name = "Label_Preset", .at = {8490, 480, 675, 315}, .text = "Preset", .bold = true, .align = Alignment::Center},
+    {.name = "Preset", .at = {8595, kFaderTop, 465, kFaderHeight}, .tip = "Preset Channels Main level",
+     .range = kLevels, .value = 0, .largeChange = 25},
+    {.name = "Label_Chase", .at = {9180, 480, 675, 315}, .text = "Chase", .bold = true, .align = Alignment::Center},
+    {.name = "chase", .at = {9285, kFaderTop, 465, kFaderHeight}, .tip = "Chase Main Level", .range = kLevels,
+     .value = 0, .largeChange = 25},
+    {.name = "Label_Main", .at = {9870, 480, 675, 315}, .text = "Main", .bold = true, .align = Alignment::Center},
+    {.name = "Main", .at = {9975, kFaderTop, 465, kFaderHeight}, .tip = "Main Fader", .range = kLevels, .value = 0,
+     .largeChange = 25},
+
+    {.name = "Submix_Clear", .at = {120, kButtonRowTop, 1200, 420}, .text = "Clear", .tip = "Clear Sub Mixes Faders"},
+    {.name = "Clear_All", .at = {1440, kButtonRowTop, 1200, 420}, .text = "Clear All",
+     .tip = "Clear all Buttons on Desk"},
+
+    // Screen frame.
+    {.name = "Scene", .at = {10860, 60, 3480, 4560}, .text = "Screen"},
+    {.name = "Screen_num", .in = "Scene", .at = {240, 360, 735, 375}, .tip = "Current Selected Screen", .bold = true,
+     .align = Alignment::Center, .locked = true},
+    {.name = "Screen_Num_sel", .in = "Scene", .at = {1080, 405, 2160, 285}, .range = toolkit::Range{0, 99},
+     .value = 1},
+    {.name = "screen_txt", .in = "Scene", .at = {240, 855, 3000, 375}, .tip = "Screen Description", .maxLength = 20},
+    {.name = "Screen_Fade_Time", .in = "Scene", .at = {120, 1410, 800, 2175}},
+    {.name = "Label_Fade_Max", .in = "Scene", .at = {1140, 1455, 660, 255}, .text = "25.5s"},
+    {.name = "Label_Fade_Min", .in = "Scene", .at = {1140, 3240, 660, 255}, .text = "0"},
+    {.name = "Label_Fade_Time", .in = "Scene", .at = {120, 3660, 1500, 255}, .text = "Fade Time",
+     .align = Alignment::Center},
+    {.name = "screen_intxt", .in = "Scene", .at = {1140, 2310, 840, 375}, .tip = "Fade In Time", .bold = true,
+     .align = Alignment::Center, .locked = true},
+    {.name = "Screen_Prog", .in = "Scene", .at = {2160, 1410, 1080, 420}, .text = "Record", .tip = "Record Screen"},
+    {.name = "Screen_Recall", .in = "Scene", .at = {2160, 1950, 1080, 420}, .text = "Recall", .tip = "Recall Screen"},
+    {.name = "Auto_next", .in = "Scene", .at = {2040, 2760, 1320, 300}, .text = "Auto Next"},
+    {.name = "Screen_instant_box", .in = "Scene", .at = {2040, 3180, 1320, 300}, .text = "Instant?",
+     .tip = "Add Screen to Instant Pannel"},
+
+    // Run frame.
+    {.name = "Run", .at = {14460, 60, 3480, 4560}, .text = "Run", .tip = "Next Screen in Run Mode"},
+    {.name = "Run_Switch", .in = "Run", .at = {240, 360, 1320, 420}, .text = "Run", .tip = "Select Run Mode",
+     .graphical = true},
+    {.name = "Run_Autotake", .in = "Run", .at = {240, 900, 1320, 420}, .text = "Auto Take",
+     .tip = "Auto Screen Change in Run Mode", .graphical = true},
+    {.name = "Label_Next_Screen", .in = "Run", .at = {240, 1560, 1320, 255}, .text = "Next Screen"},
+    {.name = "Run_nxtscreen", .in = "Run", .at = {240, 1830, 1320, 375}, .tip = "Next Screen in Run Mode",
+     .bold = true, .align = Alignment::Center, .locked = true},
+    {.name = "Run_screen_sel", .in = "Run", .at = {240, 2280, 1320, 285}, .range = toolkit::Range{1, 99},
+     .value = 1},
+    {.name = "Label_Run_Fade", .in = "Run", .at = {240, 2760, 1320, 255}, .text = "Fade time"},
+    {.name = "Run_Fade_Time", .in = "Run", .at = {240, 3030, 1320, 375}, .tip = "Fade Time of Nect Screen",
+     .bold = true, .align = Alignment::Center, .locked = true},
+    {.name = "Run_B", .in = "Run", .at = {1800, 360, 1500, 375}, .tip = "Screen", .back = colours::kButtonFace,
+     .align = Alignment::Left, .locked = true},
+    {.name = "Run_Crossfade", .in = "Run", .at = {2280, 840, 420, 3120}, .tip = "CrossFader", .range = kLevels,
+     .value = 255, .largeChange = 25},
+    {.name = "Run_A", .in = "Run", .at = {1800, 4020, 1500, 375}, .tip = "Screen", .back = colours::kButtonFace,
+     .align = Alignment::Left, .locked = true},
+
+    // Navigation.
+    {.name = "Command20", .at = {10860, kButtonRowTop, 2220, 420}, .text = "Main Desk", .tip = "Select Main Pannel"},
+    {.name = "Command22", .at = {13260, kButtonRowTop, 2220, 420}, .text = "Output Monitor",
+     .tip = "Select Output Monitor Pannel"},
+    {.name = "Instant_screens", .at = {15660, kButtonRowTop, 2220, 420}, .text = "Instant Screens",
+     .tip = "Select Instant Screen Pannel"},
+
+    // Chase buttons, each with its indicator to the right.
+    {.name = "Command1", .at = {120, 5520, 1365, 375}, .grid = kChaseButtons, .text = "Chaser {n}"},
+    {.name = "Picture1", .at = {1515, 5520, 195, 375}, .grid = kChaseButtons, .back = colours::kRed},
+
+    // Flash buttons, each with its indicator.
+    {.name = "Flash", .at = {14160, 5520, 1560, 420}, .grid = kFlashButtons, .text = "Flash {n}",
+     .tip = "Flash {n} Button", .graphical = true},
+    {.name = "F_ind", .at = {15750, 5580, 195, 300}, .grid = kFlashButtons},
+
+    // Timers: the take timer has no interval until a timed take sets one; the
+    // step timers get theirs at each step; the chase mixer ticks every 100 ms.
+    // All of them stand still until their work starts them.
+    {.name = "Timer1", .stopped = true},
+    {.name = "Timer2", .stopped = true},
+    {.name = "Timer3", .interval = 100, .stopped = true},
+    {.name = "Timer4", .stopped = true},
+};
 
 }  // namespace
 
-Playdesk::Playdesk(Desk& desk) : DeskWindow(desk, "Playdesk", "Velorix Playback Wing") {
-  maxButton = false;
-  keyPreview = true;
-  design();
+Playdesk::Playdesk(Desk& desk) : DeskWindow(desk, kName, "Velorix Playback Wing") {
+  toolkit::applyDesign(*this, kWindow, kDesign);
   wireEvents();
   registerWindowState();
 }
 
-void Playdesk::design() {
-  setClientSize(kClientWidth, kClientHeight);
-  setPosition(600, 600);
-
-  // Submix strips: number, name, fader, level.
-  for (int k = 0; k < 12; ++k) {
-    const double x = kStripLeft + k * kStripStep;
-    place(Text5[k], x, kMargin, kStripWidth, kBoxHeight);
-    lockedBox(Text5[k]);
-    Text5[k].setText(plainText(k + 1));
-    place(Text2[k], x, kNameTop, kStripWidth, kBoxHeight);
-    lockedBox(Text2[k]);
-    place(Slider1[k], x + 45, kFaderTop, kStripWidth - 90, kFaderHeight);
-    Slider1[k].setRange(0, 255);
-    Slider1[k].setValue(255);
-    Slider1[k].largeChange = 25;
-    place(Text6[k], x, kFaderTop + kFaderHeight + 60, kStripWidth, kBoxHeight);
-    lockedBox(Text6[k]);
-    Text6[k].setBackColour(colours::kGreen);
-    Text6[k].setText("0");
-  }
-
-  // Masters, each with its label above the fader.
-  struct Master {
-    toolkit::Label& label;
-    toolkit::Slider& fader;
-    const char* caption;
-    const char* tip;
-  };
-  Master masters[] = {
-      {Label_Sub, Subs, "Sub", "Sub Mixes Main Level"},
-      {Label_Preset, Preset, "Preset", "Preset Channels Main level"},
-      {Label_Chase, chase, "Chase", "Chase Main Level"},
-      {Label_Main, Main, "Main", "Main Fader"},
-  };
-  for (int j = 0; j < 4; ++j) {
-    const double x = kMasterLeft + j * kMasterStep;
-    Master& m = masters[j];
-    place(m.label, x - 60, kNameTop, kStripWidth + 120, kBoxHeight);
-    m.label.setText(m.caption);
-    m.label.setAlignment(Alignment::Center);
-    m.label.setBold(true);
-    place(m.fader, x + 45, kFaderTop, kStripWidth - 90, kFaderHeight);
-    m.fader.setRange(0, 255);
-    m.fader.largeChange = 25;
-    m.fader.setToolTip(m.tip);
-    // The masters stand at full in the design.
-    m.fader.setValue(0);
-  }
-
-  place(Submix_Clear, kStripLeft, kButtonRowTop, 1200, kButtonHeight);
-  Submix_Clear.setText("Clear");
-  Submix_Clear.setToolTip("Clear Sub Mixes Faders");
-  place(Clear_All, kStripLeft + 1320, kButtonRowTop, 1200, kButtonHeight);
-  Clear_All.setText("Clear All");
-  Clear_All.setToolTip("Clear all Buttons on Desk");
-
-  // Screen frame.
-  place(Scene, kSceneLeft, kFrameTop, kFrameWidth, kFrameHeight);
-  Scene.setText("Screen");
-  for (Control* c : std::initializer_list<Control*>{
-           &Screen_num, &Screen_Num_sel, &screen_txt, &Screen_Fade_Time, &Label_Fade_Max,
-           &Label_Fade_Min, &Label_Fade_Time, &screen_intxt, &Screen_Prog, &Screen_Recall,
-           &Auto_next, &Screen_instant_box})
-    c->setContainer(&Scene);
-  place(Screen_num, 240, 360, 735, 375);
-  lockedBox(Screen_num);
-  Screen_num.setBold(true);
-  Screen_num.setToolTip("Current Selected Screen");
-  place(Screen_Num_sel, 1080, 405, 2160, 285);
-  Screen_Num_sel.setRange(0, 99);
-  Screen_Num_sel.setValue(1);
-  place(screen_txt, 240, 855, 3000, 375);
-  screen_txt.setMaxLength(20);
-  screen_txt.setToolTip("Screen Description");
-  place(Screen_Fade_Time, 120, 1410, 800, 2175);
-  place(Label_Fade_Max, 1140, 1455, 660, 255);
-  Label_Fade_Max.setText("25.5s");
-  place(Label_Fade_Min, 1140, 3240, 660, 255);
-  Label_Fade_Min.setText("0");
-  place(Label_Fade_Time, 120, 3660, 1500, 255);
-  Label_Fade_Time.setText("Fade Time");
-  Label_Fade_Time.setAlignment(Alignment::Center);
-  place(screen_intxt, 1140, 2310, 840, 375);
-  lockedBox(screen_intxt);
-  screen_intxt.setBold(true);
-  screen_intxt.setToolTip("Fade In Time");
-  place(Screen_Prog, 2160, 1410, 1080, kButtonHeight);
-  Screen_Prog.setText("Record");
-  Screen_Prog.setToolTip("Record Screen");
-  place(Screen_Recall, 2160, 1950, 1080, kButtonHeight);
-  Screen_Recall.setText("Recall");
-  Screen_Recall.setToolTip("Recall Screen");
-  place(Auto_next, 2040, 2760, 1320, 300);
-  Auto_next.setText("Auto Next");
-  place(Screen_instant_box, 2040, 3180, 1320, 300);
-  Screen_instant_box.setText("Instant?");
-  Screen_instant_box.setToolTip("Add Screen to Instant Pannel");
-
-  // Run frame.
-  place(Run, kRunLeft, kFrameTop, kFrameWidth, kFrameHeight);
-  Run.setText("Run");
-  Run.setToolTip("Next Screen in Run Mode");
-  for (Control* c : std::initializer_list<Control*>{
-           &Run_Switch, &Run_Autotake, &Label_Next_Screen, &Run_nxtscreen, &Run_screen_sel,
-           &Label_Run_Fade, &Run_Fade_Time, &Run_B, &Run_Crossfade, &Run_A})
-    c->setContainer(&Run);
-  place(Run_Switch, 240, 360, 1320, kButtonHeight);
-  Run_Switch.setGraphical(true);
-  Run_Switch.setText("Run");
-  Run_Switch.setToolTip("Select Run Mode");
-  place(Run_Autotake, 240, 900, 1320, kButtonHeight);
-  Run_Autotake.setGraphical(true);
-  Run_Autotake.setText("Auto Take");
-  Run_Autotake.setToolTip("Auto Screen Change in Run Mode");
-  place(Label_Next_Screen, 240, 1560, 1320, 255);
-  Label_Next_Screen.setText("Next Screen");
-  place(Run_nxtscreen, 240, 1830, 1320, 375);
-  lockedBox(Run_nxtscreen);
-  Run_nxtscreen.setBold(true);
-  Run_nxtscreen.setToolTip("Next Screen in Run Mode");
-  place(Run_screen_sel, 240, 2280, 1320, 285);
-  Run_screen_sel.setRange(1, 99);
-  Run_screen_sel.setValue(1);
-  place(Label_Run_Fade, 240, 2760, 1320, 255);
-  Label_Run_Fade.setText("Fade time");
-  place(Run_Fade_Time, 240, 3030, 1320, 375);
-  lockedBox(Run_Fade_Time);
-  Run_Fade_Time.setBold(true);
-  Run_Fade_Time.setToolTip("Fade Time of Nect Screen");
-  place(Run_B, 1800, 360, 1500, 375);
-  lockedBox(Run_B, Alignment::Left);
-  Run_B.setBackColour(colours::kButtonFace);
-  Run_B.setToolTip("Screen");
-  place(Run_Crossfade, 2280, 840, 420, 3120);
-  Run_Crossfade.setRange(0, 255);
-  Run_Crossfade.setValue(255);
-  Run_Crossfade.largeChange = 25;
-  Run_Crossfade.setToolTip("CrossFader");
-  place(Run_A, 1800, 4020, 1500, 375);
-  lockedBox(Run_A, Alignment::Left);
-  Run_A.setBackColour(colours::kButtonFace);
-  Run_A.setToolTip("Screen");
-
-  // Navigation.
-  place(Command20, kSceneLeft, kButtonRowTop, 2220, kButtonHeight);
-  Command20.setText("Main Desk");
-  Command20.setToolTip("Select Main Pannel");
-  place(Command22, kSceneLeft + 2400, kButtonRowTop, 2220, kButtonHeight);
-  Command22.setText("Output Monitor");
-  Command22.setToolTip("Select Output Monitor Pannel");
-  place(Instant_screens, kSceneLeft + 4800, kButtonRowTop, 2220, kButtonHeight);
-  Instant_screens.setText("Instant Screens");
-  Instant_screens.setToolTip("Select Instant Screen Pannel");
-
-  // Chase buttons, four rows of eight, each with its indicator to the right.
-  for (int k = 0; k < 32; ++k) {
-    const double x = kMargin + (k % 8) * kChaseColStep;
-    const double y = kChaseTop + (k / 8) * kChaseRowStep;
-    place(Command1[k], x, y, kChaseButtonWidth, kChaseButtonHeight);
-    Command1[k].setText("Chaser " + plainText(k + 1));
-    place(Picture1[k], x + kChaseButtonWidth + 30, y, kIndicatorWidth, kChaseButtonHeight);
-    Picture1[k].setBackColour(colours::kRed);
-  }
-
-  // Flash buttons, two columns of three, each with its indicator.
-  for (int b = 0; b < 6; ++b) {
-    const double x = kFlashLeft + (b % 2) * kFlashColStep;
-    const double y = kChaseTop + (b / 2) * kFlashRowStep;
-    place(Flash[b], x, y, kFlashWidth, kButtonHeight);
-    Flash[b].setGraphical(true);
-    Flash[b].setText("Flash " + plainText(b + 1));
-    Flash[b].setToolTip("Flash " + plainText(b + 1) + " Button");
-    place(F_ind[b], x + kFlashWidth + 30, y + 60, kIndicatorWidth, kButtonHeight - 120);
-  }
-
-  // Timers: the take timer has no interval until a timed take sets one; the
-  // step timers get theirs at each step; the chase mixer ticks every 100 ms.
-  // All of them stand still until their work starts them.
-  Timer1.setTimerEnabled(false);
-  Timer2.setTimerEnabled(false);
-  Timer3.setTimerEnabled(false);
-  Timer3.setInterval(100);
-  Timer4.setTimerEnabled(false);
-}
-
 void Playdesk::wireEvents() {
-  for (int k = 0; k < 12; ++k) {
-    Slider1[k].onChange = [this, k] { Slider1_Change(k); };
-    Slider1[k].onScroll = [this, k] { Slider1_Scroll(k); };
-  }
-  Subs.onChange = [this] { Subs_Change(); };
-  Preset.onChange = [this] { Preset_Change(); };
-  Submix_Clear.onClick = [this] { Submix_Clear_Click(); };
-  Clear_All.onClick = [this] { Clear_All_Click(); };
-  Command20.onClick = [this] { Command20_Click(); };
-  Command22.onClick = [this] { Command22_Click(); };
-  Instant_screens.onClick = [this] { Instant_screens_Click(); };
-  flash_buttons.onClick = [this] { flash_buttons_Click(); };
-  nameedit.onClick = [this] { nameedit_Click(); };
-  project_info.onClick = [this] { project_info_Click(); };
+  using toolkit::Control;
+  using toolkit::on;
+  using toolkit::Slider;
+  using toolkit::Timer;
+  using W = Playdesk;
+  on(Slider1, &Slider::onChange, this, &W::Slider1_Change);
+  on(Slider1, &Slider::onScroll, this, &W::Slider1_Scroll);
+  on(Subs, &Slider::onChange, this, &W::Subs_Change);
+  on(Preset, &Slider::onChange, this, &W::Preset_Change);
+  on(Submix_Clear, &Control::onClick, this, &W::Submix_Clear_Click);
+  on(Clear_All, &Control::onClick, this, &W::Clear_All_Click);
+  on(Command20, &Control::onClick, this, &W::Command20_Click);
+  on(Command22, &Control::onClick, this, &W::Command22_Click);
+  on(Instant_screens, &Control::onClick, this, &W::Instant_screens_Click);
+  on(flash_buttons, &Control::onClick, this, &W::flash_buttons_Click);
+  on(nameedit, &Control::onClick, this, &W::nameedit_Click);
+  on(project_info, &Control::onClick, this, &W::project_info_Click);
 
-  Screen_Prog.onClick = [this] { Screen_Prog_Click(); };
-  Screen_Recall.onClick = [this] { Screen_Recall_Click(); };
-  Screen_Num_sel.onChange = [this] { Screen_Num_sel_Change(); };
-  Screen_Fade_Time.onValChange = [this](double v) { Screen_Fade_Time_ValChange(v); };
+  on(Screen_Prog, &Control::onClick, this, &W::Screen_Prog_Click);
+  on(Screen_Recall, &Control::onClick, this, &W::Screen_Recall_Click);
+  on(Screen_Num_sel, &Slider::onChange, this, &W::Screen_Num_sel_Change);
+  on(Screen_Fade_Time, &controls::VRLogSlider::onValChange, this, &W::Screen_Fade_Time_ValChange);
 
-  Run_Switch.onClick = [this] { Run_Switch_Click(); };
-  Run_Autotake.onClick = [this] { Run_Autotake_Click(); };
-  Run_Crossfade.onChange = [this] { Run_Crossfade_Change(); };
-  Run_screen_sel.onChange = [this] { Run_screen_sel_Change(); };
-  Timer2.onTimer = [this] { Timer2_Timer(); };
+  on(Run_Switch, &Control::onClick, this, &W::Run_Switch_Click);
+  on(Run_Autotake, &Control::onClick, this, &W::Run_Autotake_Click);
+  on(Run_Crossfade, &Slider::onChange, this, &W::Run_Crossfade_Change);
+  on(Run_screen_sel, &Slider::onChange, this, &W::Run_screen_sel_Change);
+  on(Timer2, &Timer::onTimer, this, &W::Timer2_Timer);
 
-  for (int k = 0; k < 32; ++k) Command1[k].onClick = [this, k] { Command1_Click(k); };
-  Timer1.onTimer = [this] { Timer1_Timer(); };
-  Timer3.onTimer = [this] { Timer3_Timer(); };
-  Timer4.onTimer = [this] { Timer4_Timer(); };
+  on(Command1, &Control::onClick, this, &W::Command1_Click);
+  on(Timer1, &Timer::onTimer, this, &W::Timer1_Timer);
+  on(Timer3, &Timer::onTimer, this, &W::Timer3_Timer);
+  on(Timer4, &Timer::onTimer, this, &W::Timer4_Timer);
 
-  for (int b = 0; b < 6; ++b) {
-    Flash[b].onMouseDown = [this, b](toolkit::MouseButton m, double x, double y) { Flash_MouseDown(b, m, x, y); };
-    Flash[b].onMouseUp = [this, b](toolkit::MouseButton m, double x, double y) { Flash_MouseUp(b, m, x, y); };
-  }
+  on(Flash, &Control::onMouseDown, this, &W::Flash_MouseDown);
+  on(Flash, &Control::onMouseUp, this, &W::Flash_MouseUp);
 }
 
 void Playdesk::registerWindowState() {

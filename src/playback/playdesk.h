@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/desk_window.h"
+#include "base/desk_window.h"
 #include "controls/vr_log_slider.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -24,6 +24,7 @@ namespace velorix {
 
 class Playdesk : public DeskWindow {
  public:
+  static constexpr const char* kName = "Playdesk";
   explicit Playdesk(Desk& desk);
 
   // --- Playback mix -------------------------------------------------------
@@ -167,7 +168,6 @@ class Playdesk : public DeskWindow {
   void Form_QueryUnload(int& Cancel, toolkit::UnloadMode mode) override;
 
  private:
-  void design();
   void wireEvents();
   void registerWindowState();
   void loadSteps();

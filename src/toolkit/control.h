@@ -14,6 +14,7 @@ namespace velorix::toolkit {
 
 class Window;
 class Control;
+struct ControlDesign;
 
 enum class ControlKind {
   Slider,        // vertical/horizontal fader or scroll bar
@@ -124,6 +125,10 @@ class Control {
 
   void addObserver(ControlObserver* o);
   void removeObserver(ControlObserver* o);
+
+  // Takes the settings of its kind from a design row (toolkit/design.h);
+  // the common properties are applied by applyDesign itself.
+  virtual void applyKindDesign(const ControlDesign&) {}
 
  protected:
   void notify(Property what);

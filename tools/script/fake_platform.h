@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/platform.h"
+#include "base/platform.h"
 #include "files/file_system.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/timer_host.h"

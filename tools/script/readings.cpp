@@ -2,7 +2,7 @@
 
 #include "app/desk.h"
 #include "common/text_number.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "fake_platform.h"
 #include "output/dmx_output.h"
 #include "output/fake_devices.h"

@@ -7,7 +7,7 @@
 #include "app/desk.h"
 #include "common/text_number.h"
 #include "controls/custom_control.h"
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 #include "output/dmx_output.h"
 #include "output/opendmx.h"
 #include "script_error.h"

@@ -1,4 +1,4 @@
-#include "desk/desk_state.h"
+#include "base/desk_state.h"
 
 namespace velorix {
 
