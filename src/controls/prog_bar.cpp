@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/numbers.h"
+#include "toolkit/design.h"
 
 namespace velorix::controls {
 
@@ -123,6 +124,22 @@ void ProgBar::readProperties(const PropertyReader& read) {
 
 void ProgBar::writeProperties(const PropertyWriter& write) const {
   for (std::string_view key : kPropertyNames) write(key, *getProperty(key), defaultOf(key));
+}
+
+void ProgBar::applyKindDesign(const toolkit::ControlDesign& d) {
+  if (d.vertical) setVertical(true);
+  if (d.accent) setBarColor(*d.accent);
+  if (d.range) {
+    // Min stays below Max: the end that would cross the other moves second.
+    if (d.range->min >= max_) {
+      setMax(d.range->max);
+      setMin(d.range->min);
+    } else {
+      setMin(d.range->min);
+      setMax(d.range->max);
+    }
+  }
+  if (d.value) setValue(*d.value);
 }
 
 std::span<const std::string_view> ProgBar::propertyNames() const { return kPropertyNames; }

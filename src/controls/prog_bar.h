@@ -68,6 +68,10 @@ class ProgBar : public CustomControl {
       std::function<void(std::string_view key, const PropertyValue& value, const PropertyValue& def)>;
   void writeProperties(const PropertyWriter& write) const;
 
+  // A design row's settings of a bar: vertical, accent (the bar's colour),
+  // range (Min..Max) and value.
+  void applyKindDesign(const toolkit::ControlDesign& d) override;
+
   std::span<const std::string_view> propertyNames() const override;
   std::optional<PropertyValue> getProperty(std::string_view name) const override;
   bool setProperty(std::string_view name, const PropertyValue& value) override;

@@ -69,9 +69,12 @@ void applyKind(Control& c, const ControlDesign& d) {
     case ControlKind::CheckBox:
       if (d.value) static_cast<CheckBox&>(c).setValue(*d.value);
       break;
-    case ControlKind::Label:
-      if (d.noBorder) static_cast<Label&>(c).border = false;
+    case ControlKind::Label: {
+      auto& label = static_cast<Label&>(c);
+      if (d.noBorder) label.border = false;
+      if (d.wordWrap) label.wordWrap = true;
       break;
+    }
     case ControlKind::PictureBox:
       if (d.noBorder) static_cast<PictureBox&>(c).border = false;
       break;
@@ -108,6 +111,13 @@ void applyRow(Window& w, Control& c, const ControlDesign& d, int element) {
   applyKind(c, d);
 }
 
+// The button Enter or Escape presses.
+Control& dialogButton(Window& w, std::string_view name) {
+  Control* c = w.find(name);
+  if (!c) throw std::logic_error("design of " + w.name() + ": no button " + std::string(name));
+  return *c;
+}
+
 }  // namespace
 
 void applyDesign(Window& w, std::span<const ControlDesign> rows) {
@@ -138,6 +148,8 @@ void applyDesign(Window& w, const WindowDesign& window, std::span<const ControlD
   w.setClientSize(window.width, window.height);
   w.setPosition(window.left, window.top);
   applyDesign(w, rows);
+  if (!window.defaultButton.empty()) w.defaultButton = &dialogButton(w, window.defaultButton);
+  if (!window.cancelButton.empty()) w.cancelButton = &dialogButton(w, window.cancelButton);
 }
 
 }  // namespace velorix::toolkit

@@ -72,6 +72,7 @@ struct ControlDesign {
   bool vertical = false;            // bar indicator
   std::optional<Colour> accent = {};  // bar indicator: the bar's colour
   bool noBorder = false;            // picture box, label
+  bool wordWrap = false;            // label: the caption wraps onto more lines
   std::optional<int> interval = {};  // timer, in ms
   bool stopped = false;             // timer: not enabled until the work starts it
   bool precise = false;             // timer: the platform's high-resolution timer
@@ -86,6 +87,9 @@ struct WindowDesign {
   bool noMinButton = false;
   bool noTaskbar = false;
   bool keyPreview = false;           // the window sees key presses first
+  // The controls Enter and Escape press, by name (a dialog's OK and Cancel).
+  std::string_view defaultButton = {};
+  std::string_view cancelButton = {};
 };
 
 // The text of a row for element `index` ("{n}" and "{i}" filled in).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test_host.h"
+#include "toolkit/design.h"
 
 namespace velorix::controls {
 
@@ -168,6 +169,37 @@ TEST_F(ProgBarTest, DesignIsReadInOrderThroughTheRules) {
     EXPECT_EQ(b.Value(), c.value);
     EXPECT_EQ(b.BarColor(), c.barColour);
     EXPECT_EQ(b.Vertical(), c.vertical);
+  }
+}
+
+TEST_F(ProgBarTest, DesignRowSetsDirectionColourRangeAndValue) {
+  struct Case {
+    const char* what;
+    std::int32_t fromMin, fromMax;
+    toolkit::Range range;
+    std::int32_t value;
+    std::int32_t min, max;
+  };
+  // Min stays below Max on the way: a range wholly above or below the bar's
+  // present one must not be held by the present ends.
+  const Case cases[] = {
+      {"output monitor bar", 0, 100, {0, 255}, 0, 0, 255},
+      {"wholly above", 0, 100, {150, 300}, 200, 150, 300},
+      {"wholly below", 50, 100, {0, 20}, 10, 0, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgBar b{host.window, "Bar"};
+    b.setMax(c.fromMax);
+    b.setMin(c.fromMin);
+    const toolkit::ControlDesign row{.name = "Bar", .range = c.range, .value = c.value, .vertical = true,
+                                     .accent = colours::kGreen};
+    toolkit::applyDesign(host.window, {&row, 1});
+    EXPECT_EQ(b.Min(), c.min);
+    EXPECT_EQ(b.Max(), c.max);
+    EXPECT_EQ(b.Value(), c.value);
+    EXPECT_TRUE(b.Vertical());
+    EXPECT_EQ(b.BarColor(), colours::kGreen);
   }
 }
 
