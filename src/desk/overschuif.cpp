@@ -5,32 +5,42 @@
 #include "app/desk.h"
 #include "app/system_info_tool.h"
 #include "app/version.h"
+#include "toolkit/design.h"
+#include "toolkit/events.h"
 
 namespace velorix {
 
+namespace {
+
+// The design, in twips: the title, version and description down the left,
+// OK and System Info on the right below them.
+const toolkit::WindowDesign kWindow{.width = 5730, .height = 3240, .left = 2400, .top = 2400,
+                                    .border = toolkit::BorderStyle::FixedDialog, .noMaxButton = true,
+                                    .noMinButton = true, .noTaskbar = true, .defaultButton = "cmdOK",
+                                    .cancelButton = "cmdOK"};
+
+const toolkit::ControlDesign kDesign[] = {
+    {.name = "lblTitle", .at = {360, 240, 5010, 480}, .font = toolkit::Font{"MS Sans Serif", 13.5, true, false}},
+    {.name = "lblVersion", .at = {360, 780, 5010, 255}},
+    {.name = "lblDescription", .at = {360, 1140, 3720, 600}, .text = "Velorix A PC Based Lighting control Desk",
+     .wordWrap = true},
+    {.name = "cmdOK", .at = {4260, 2160, 1260, 375}, .text = "OK"},
+    {.name = "cmdSysInfo", .at = {4260, 2640, 1260, 375}, .text = "&System Info..."},
+};
+
+}  // namespace
+
 overschuif::overschuif(Desk& desk) : DeskWindow(desk, kName, "About") {
-  borderStyle = toolkit::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
-  setClientSize(5730, 3240);
-  setPosition(2400, 2400);
+  toolkit::applyDesign(*this, kWindow, kDesign);
+  wireEvents();
+}
 
-  lblTitle.move(360, 240, 5010, 480);
-  lblTitle.setFont(toolkit::Font{"MS Sans Serif", 13.5, true, false});
-  lblVersion.move(360, 780, 5010, 255);
-  lblDescription.setText("Velorix A PC Based Lighting control Desk");
-  lblDescription.move(360, 1140, 3720, 600);
-  lblDescription.wordWrap = true;
-  cmdOK.setText("OK");
-  cmdOK.move(4260, 2160, 1260, 375);
-  cmdSysInfo.setText("&System Info...");
-  cmdSysInfo.move(4260, 2640, 1260, 375);
-  defaultButton = &cmdOK;
-  cancelButton = &cmdOK;
-
-  cmdOK.onClick = [this] { cmdOK_Click(); };
-  cmdSysInfo.onClick = [this] { cmdSysInfo_Click(); };
+void overschuif::wireEvents() {
+  using toolkit::Control;
+  using toolkit::on;
+  using W = overschuif;
+  on(cmdOK, &Control::onClick, this, &W::cmdOK_Click);
+  on(cmdSysInfo, &Control::onClick, this, &W::cmdSysInfo_Click);
 }
 
 void overschuif::Form_Load() {

@@ -25,6 +25,9 @@ class overschuif : public DeskWindow {
 
  protected:
   void Form_Load() override;
+
+ private:
+  void wireEvents();
 };
 
 }  // namespace velorix

@@ -6,8 +6,11 @@
 #include "common/colour.h"
 #include "common/text_number.h"
 #include "base/desk_state.h"
+#include "base/page_buttons.h"
 #include "desk/hoofdblad.h"
 #include "playback/playdesk.h"
+#include "toolkit/design.h"
+#include "toolkit/events.h"
 
 namespace velorix {
 
@@ -15,20 +18,42 @@ namespace {
 
 // The design, in twips: 48 columns of 270 (18 pixels at 96 DPI), each a
 // bar 180 wide with its address label below; three rows; the page and
-// navigation buttons along the bottom.
+// navigation buttons along the bottom, Exit at the right.
 constexpr double kMargin = 120;
 constexpr double kColumn = 270;
 constexpr double kBarWidth = 180;
 constexpr double kBarHeight = 1650;
 constexpr double kLabelGap = 30, kLabelHeight = 195;
 constexpr double kRowPitch = 2040;
+constexpr toolkit::Grid kColumns{.columns = Realout::kBarsPerRow, .dx = kColumn, .dy = kRowPitch};
 constexpr double kButtonTop = kMargin + 3 * kRowPitch + 60, kButtonHeight = 420;
 constexpr double kClientWidth = 2 * kMargin + Realout::kBarsPerRow * kColumn;
 constexpr double kClientHeight = kButtonTop + kButtonHeight + kMargin;
+constexpr double kExitLeft = kClientWidth - kMargin - 1320;
+constexpr double kPlaybackLeft = kExitLeft - 120 - 1560;
+constexpr double kMainLeft = kPlaybackLeft - 120 - 1320;
 
 constexpr int kFirstUnsentIndex = 512;  // DMX indexes run 0..511
 
 const toolkit::Font kLabelFont{"Small Fonts", 6.75, false, false};
+
+const toolkit::WindowDesign kWindow{.width = kClientWidth, .height = kClientHeight, .left = 600, .top = 900,
+                                    .border = toolkit::BorderStyle::Fixed, .noMaxButton = true};
+
+const toolkit::ControlDesign kDesign[] = {
+    // Dark until the first tick, not the bar's half-full default.
+    {.name = "ProgBar1", .at = {kMargin + (kColumn - kBarWidth) / 2, kMargin, kBarWidth, kBarHeight},
+     .grid = kColumns, .range = toolkit::Range{0, 255}, .value = 0, .vertical = true, .accent = colours::kGreen},
+    {.name = "Label1", .at = {kMargin, kMargin + kBarHeight + kLabelGap, kColumn, kLabelHeight}, .grid = kColumns,
+     .font = kLabelFont, .align = toolkit::Alignment::Center},
+
+    {.name = "Command20", .at = {kMainLeft, kButtonTop, 1320, kButtonHeight}, .text = "Main Desk",
+     .tip = "Select Main Desk"},
+    {.name = "Command21", .at = {kPlaybackLeft, kButtonTop, 1560, kButtonHeight}, .text = "Playback Desk",
+     .tip = "Seloect Palyback Desk"},
+    {.name = "Command1", .at = {kExitLeft, kButtonTop, 1320, kButtonHeight}, .text = "Exit",
+     .tip = "Exit Output Pannel"},
+};
 
 // The last three characters of the signed number text: " 1", " 99", "100".
 std::string addressLabel(int address) {
@@ -39,55 +64,20 @@ std::string addressLabel(int address) {
 }  // namespace
 
 Realout::Realout(Desk& desk) : DeskWindow(desk, kName, "Real DMX Output  Ch1   -  Ch144") {
-  borderStyle = toolkit::BorderStyle::Fixed;
-  maxButton = false;
-  setClientSize(kClientWidth, kClientHeight);
-  setPosition(600, 900);
-
-  for (int i = 0; i < kBars; ++i) {
-    const double x = kMargin + (i % kBarsPerRow) * kColumn;
-    const double y = kMargin + (i / kBarsPerRow) * kRowPitch;
-    controls::ProgBar& bar = ProgBar1[i];
-    bar.move(x + (kColumn - kBarWidth) / 2, y, kBarWidth, kBarHeight);
-    bar.setVertical(true);
-    bar.setBarColor(colours::kGreen);
-    bar.setMax(255);
-    // Dark until the first tick, not the control's half-full default.
-    bar.setValue(0);
-
-    toolkit::Label& label = Label1[i];
-    label.move(x, y + kBarHeight + kLabelGap, kColumn, kLabelHeight);
-    label.setFont(kLabelFont);
-    label.setAlignment(toolkit::Alignment::Center);
-  }
-
-  Pannel_Dec.setPicture("arrow-left");
-  Pannel_Dec.setToolTip("Previous Bank");
-  Pannel_Dec.move(kMargin, kButtonTop, 600, kButtonHeight);
-  Pannel_Inc.setPicture("arrow-right");
-  Pannel_Inc.setToolTip("Next Bank");
-  Pannel_Inc.move(kMargin + 660, kButtonTop, 600, kButtonHeight);
-
-  const double exitLeft = kClientWidth - kMargin - 1320;
-  const double playbackLeft = exitLeft - 120 - 1560;
-  const double mainLeft = playbackLeft - 120 - 1320;
-  Command20.setText("Main Desk");
-  Command20.setToolTip("Select Main Desk");
-  Command20.move(mainLeft, kButtonTop, 1320, kButtonHeight);
-  Command21.setText("Playback Desk");
-  Command21.setToolTip("Seloect Palyback Desk");
-  Command21.move(playbackLeft, kButtonTop, 1560, kButtonHeight);
-  Command1.setText("Exit");
-  Command1.setToolTip("Exit Output Pannel");
-  Command1.move(exitLeft, kButtonTop, 1320, kButtonHeight);
-
-  Pannel_Inc.onClick = [this] { Pannel_Inc_Click(); };
-  Pannel_Dec.onClick = [this] { Pannel_Dec_Click(); };
-  Command1.onClick = [this] { Command1_Click(); };
-  Command20.onClick = [this] { Command20_Click(); };
-  Command21.onClick = [this] { Command21_Click(); };
-
+  toolkit::applyDesign(*this, kWindow, kDesign);
+  toolkit::applyDesign(*this, pageButtonRows({.previous = "Previous Bank", .next = "Next Bank"}, kButtonTop));
+  wireEvents();
   registerState("Monitor_Bank", toolkit::stateRef(Monitor_Bank));
+}
+
+void Realout::wireEvents() {
+  using toolkit::Control;
+  using toolkit::on;
+  using W = Realout;
+  onPageButtons(*this);
+  on(Command1, &Control::onClick, this, &W::Command1_Click);
+  on(Command20, &Control::onClick, this, &W::Command20_Click);
+  on(Command21, &Control::onClick, this, &W::Command21_Click);
 }
 
 void Realout::Form_Load() {
@@ -122,8 +112,7 @@ void Realout::redraw() {
   setCaption(" Real DMX Output  Ch" + plainText(s.Monitor_First + 1) + "   -  Ch" + plainText(s.Monitor_Last + 1));
 
   // 4. The page buttons stop at the first and the last bank.
-  Pannel_Dec.setEnabled(Monitor_Bank != 0);
-  Pannel_Inc.setEnabled(Monitor_Bank != kLastBank);
+  enablePageButtons(*this, Monitor_Bank, kLastBank);
 }
 
 void Realout::showLevels(const DeskState& s) {

@@ -49,6 +49,9 @@ class Realout : public DeskWindow {
 
  protected:
   void Form_Load() override;
+
+ private:
+  void wireEvents();
 };
 
 }  // namespace velorix

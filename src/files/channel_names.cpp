@@ -1,14 +1,15 @@
 #include "files/channel_names.h"
 
-#include <array>
-
 #include "app/desk.h"
 #include "common/colour.h"
 #include "common/numbers.h"
 #include "common/text_number.h"
 #include "base/desk_state.h"
+#include "base/page_buttons.h"
 #include "desk/hoofdblad.h"
 #include "files/windows1252.h"
+#include "toolkit/design.h"
+#include "toolkit/events.h"
 
 namespace velorix {
 
@@ -32,80 +33,70 @@ constexpr double kClientHeight = kButtonTop + kButtonHeight + kMargin;
 constexpr double kFaderLeft = kBoxLeft + kTextWidth + 600, kFaderWidth = 360;
 constexpr double kFaderTop = kMargin, kFaderHeight = kButtonTop - 180 - kFaderTop;
 constexpr double kClientWidth = kFaderLeft + kFaderWidth + 420 + kMargin;
+constexpr double kColourTop = kMargin + 3 * kRowPitch;
+// The six address boxes share the frame's width, 60 apart, 120 from its sides.
+constexpr double kFrameWidth = kBoxLeft + kTextWidth - kMargin;
+constexpr double kAddressWidth = (kFrameWidth - 2 * 120 - 5 * 60) / 6;
+
+// A label of a text row (0..2), right-aligned against its box.
+constexpr toolkit::Rect rowLabel(int row) {
+  return {kMargin, kMargin + row * kRowPitch + 45, kLabelWidth, kBoxHeight - 45};
+}
+
+const toolkit::WindowDesign kWindow{.width = kClientWidth, .height = kClientHeight, .left = 1200, .top = 1200,
+                                    .border = toolkit::BorderStyle::FixedTool, .noMaxButton = true,
+                                    .noMinButton = true};
+
+const toolkit::ControlDesign kDesign[] = {
+    {.name = "Label_Channel", .at = rowLabel(0), .text = "Channel", .align = Alignment::Right},
+    {.name = "Show_Channel", .at = {kBoxLeft, kMargin, 600, kBoxHeight}, .tip = "Current selected Desk Channel",
+     .align = Alignment::Center, .disabled = true, .locked = true},
+    {.name = "Label_Name", .at = rowLabel(1), .text = "Name", .align = Alignment::Right},
+    {.name = "Channel_Description", .at = {kBoxLeft, kMargin + kRowPitch, kTextWidth, kBoxHeight},
+     .tip = "Full length description of desk Channel"},
+    {.name = "Label_Short", .at = rowLabel(2), .text = "Short Name", .align = Alignment::Right},
+    {.name = "Show_Name", .at = {kBoxLeft, kMargin + 2 * kRowPitch, 900, kBoxHeight},
+     .tip = "Short description for display on Desk"},
+
+    {.name = "Colour_button", .at = {kBoxLeft, kColourTop, 1500, kBoxHeight + 60}, .text = "Choose Colour"},
+    {.name = "colour_bx", .at = {kBoxLeft + 1620, kColourTop, 600, kBoxHeight + 60}, .tip = "Choose Colour"},
+
+    {.name = "DMX_Frame", .at = {kMargin, kFrameTop, kFrameWidth, kFrameHeight}, .text = "DMX Addresses"},
+    {.name = "Show_DMX", .in = "DMX_Frame", .at = {120, 300, kAddressWidth, kBoxHeight},
+     .grid = {.dx = kAddressWidth + 60}, .tip = "DMX Channel asigned to desk on this Channel",
+     .align = Alignment::Center, .locked = true},
+
+    {.name = "Slider1", .at = {kFaderLeft, kFaderTop, kFaderWidth, kFaderHeight}, .tip = "Test Channel Function",
+     .range = toolkit::Range{0, 255}, .value = 255, .largeChange = 16},
+
+    {.name = "OK", .at = {kClientWidth - kMargin - 1200, kButtonTop, 1200, kButtonHeight}, .text = "OK"},
+};
 
 }  // namespace
 
 Channel_Names::Channel_Names(Desk& desk) : DeskWindow(desk, kName, "Channel Properties") {
-  design();
-  Channel_Description.onChange = [this] { Channel_Description_Change(); };
-  Channel_Description.onClick = [this] { Channel_Description_Click(); };
-  Channel_Description.onLostFocus = [this] { Channel_Description_LostFocus(); };
-  Show_Name.onChange = [this] { Show_Name_Change(); };
-  Colour_button.onClick = [this] { Colour_button_Click(); };
-  colour_bx.onClick = [this] { colour_bx_Click(); };
-  Slider1.onChange = [this] { Slider1_Change(); };
-  Slider1.onScroll = [this] { Slider1_Change(); };
-  Pannel_Dec.onClick = [this] { Pannel_Dec_Click(); };
-  Pannel_Inc.onClick = [this] { Pannel_Inc_Click(); };
-  OK.onClick = [this] { OK_Click(); };
+  toolkit::applyDesign(*this, kWindow, kDesign);
+  toolkit::applyDesign(*this, pageButtonRows({.previous = "Previous Channels", .next = "Next Channels"}, kButtonTop));
+  wireEvents();
 }
 
-void Channel_Names::design() {
-  borderStyle = toolkit::BorderStyle::FixedTool;
-  maxButton = false;
-  minButton = false;
-  setClientSize(kClientWidth, kClientHeight);
-  setPosition(1200, 1200);
-
-  const std::array<toolkit::Label*, 3> labels{&Label_Channel, &Label_Name, &Label_Short};
-  const std::array<const char*, 3> captions{"Channel", "Name", "Short Name"};
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    labels[i]->setText(captions[i]);
-    labels[i]->setAlignment(Alignment::Right);
-    labels[i]->move(kMargin, kMargin + static_cast<double>(i) * kRowPitch + 45, kLabelWidth, kBoxHeight - 45);
-  }
-  Show_Channel.move(kBoxLeft, kMargin, 600, kBoxHeight);
-  Show_Channel.setEnabled(false);
-  Show_Channel.setLocked(true);
-  Show_Channel.setAlignment(Alignment::Center);
-  Show_Channel.setToolTip("Current selected Desk Channel");
-  Channel_Description.move(kBoxLeft, kMargin + kRowPitch, kTextWidth, kBoxHeight);
-  Channel_Description.setToolTip("Full length description of desk Channel");
-  Show_Name.move(kBoxLeft, kMargin + 2 * kRowPitch, 900, kBoxHeight);
-  Show_Name.setToolTip("Short description for display on Desk");
-
-  const double colourTop = kMargin + 3 * kRowPitch;
-  Colour_button.setText("Choose Colour");
-  Colour_button.move(kBoxLeft, colourTop, 1500, kBoxHeight + 60);
-  colour_bx.move(kBoxLeft + 1620, colourTop, 600, kBoxHeight + 60);
-  colour_bx.setToolTip("Choose Colour");
-
-  DMX_Frame.setText("DMX Addresses");
-  DMX_Frame.move(kMargin, kFrameTop, kBoxLeft + kTextWidth - kMargin, kFrameHeight);
-  const double boxWidth = (kBoxLeft + kTextWidth - kMargin - 2 * 120 - 5 * 60) / 6;
-  for (int i = 0; i < 6; ++i) {
-    toolkit::TextBox& b = Show_DMX[i];
-    b.setContainer(&DMX_Frame);
-    b.move(120 + i * (boxWidth + 60), 300, boxWidth, kBoxHeight);
-    b.setLocked(true);
-    b.setAlignment(Alignment::Center);
-    b.setToolTip("DMX Channel asigned to desk on this Channel");
-  }
-
-  Slider1.move(kFaderLeft, kFaderTop, kFaderWidth, kFaderHeight);
-  Slider1.setRange(0, 255);
-  Slider1.setValue(255);
-  Slider1.largeChange = 16;
-  Slider1.setToolTip("Test Channel Function");
-
-  Pannel_Dec.setPicture("arrow-left");
-  Pannel_Dec.setToolTip("Previous Channels");
-  Pannel_Dec.move(kMargin, kButtonTop, 600, kButtonHeight);
-  Pannel_Inc.setPicture("arrow-right");
-  Pannel_Inc.setToolTip("Next Channels");
-  Pannel_Inc.move(kMargin + 660, kButtonTop, 600, kButtonHeight);
-  OK.setText("OK");
-  OK.move(kClientWidth - kMargin - 1200, kButtonTop, 1200, kButtonHeight);
+void Channel_Names::wireEvents() {
+  using toolkit::Control;
+  using toolkit::on;
+  using toolkit::Slider;
+  using toolkit::TextBox;
+  using W = Channel_Names;
+  on(Channel_Description, &TextBox::onChange, this, &W::Channel_Description_Change);
+  on(Channel_Description, &Control::onClick, this, &W::Channel_Description_Click);
+  on(Channel_Description, &Control::onLostFocus, this, &W::Channel_Description_LostFocus);
+  on(Show_Name, &TextBox::onChange, this, &W::Show_Name_Change);
+  on(Colour_button, &Control::onClick, this, &W::Colour_button_Click);
+  on(colour_bx, &Control::onClick, this, &W::colour_bx_Click);
+  // The test fader follows a drag as well as a change.
+  on(Slider1, &Slider::onChange, this, &W::Slider1_Change);
+  on(Slider1, &Slider::onScroll, this, &W::Slider1_Change);
+  onPageButtons(*this);
+  on(OK, &Control::onClick, this, &W::OK_Click);
 }
 
 int Channel_Names::channel() const {
@@ -128,8 +119,7 @@ void Channel_Names::redraw() {
   bool ok = false;
   const Colour colour = colourFromText(s.Channel_Info[3][ch], &ok);
   colour_bx.setBackColour(ok ? colour : colours::kBlack);
-  Pannel_Dec.setEnabled(ch != 0);
-  Pannel_Inc.setEnabled(ch != 31);
+  enablePageButtons(*this, ch, 31);
 }
 
 void Channel_Names::Channel_Description_Change() {

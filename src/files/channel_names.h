@@ -51,7 +51,7 @@ class Channel_Names : public DeskWindow {
   void Form_Load() override;
 
  private:
-  void design();
+  void wireEvents();
   // Edit_Channel, kept inside 0..31 so that no poke makes a handler reach
   // past the tables.
   int channel() const;

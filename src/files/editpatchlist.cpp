@@ -6,7 +6,10 @@
 #include "common/numbers.h"
 #include "common/text_number.h"
 #include "base/desk_state.h"
+#include "base/page_buttons.h"
 #include "files/channel_names.h"
+#include "toolkit/design.h"
+#include "toolkit/events.h"
 
 namespace velorix {
 
@@ -17,7 +20,8 @@ using toolkit::MsgIcon;
 namespace {
 
 // The design, in twips: five columns of 27 rows (the fifth holds 20), each
-// row a label with its box to the right; the heading above, the buttons below.
+// row a label with its box to the right; the heading above, the buttons
+// below (the page buttons at the left, Exit at the right).
 constexpr int kRows = 27;
 constexpr double kMargin = 120;
 constexpr double kLabelWidth = 930, kBoxWidth = 525, kColumnGap = 225;
@@ -28,57 +32,51 @@ constexpr double kGridTop = kHeadingTop + kHeadingHeight + 120;
 constexpr double kButtonTop = kGridTop + kRows * kRowPitch + 150, kButtonHeight = 420;
 constexpr double kClientWidth = 2 * kMargin + 5 * kColumnWidth - kColumnGap;
 constexpr double kClientHeight = kButtonTop + kButtonHeight + kMargin;
+constexpr toolkit::Grid kColumns{.rows = kRows, .dx = kColumnWidth, .dy = kRowPitch};
+constexpr double kExitLeft = kClientWidth - kMargin - 1200;
+constexpr double kChannelEditLeft = kExitLeft - 120 - 1440;
+constexpr double kClearLeft = kChannelEditLeft - 120 - 1200;
+
+const toolkit::WindowDesign kWindow{.width = kClientWidth, .height = kClientHeight, .left = 600, .top = 600,
+                                    .border = toolkit::BorderStyle::Fixed, .noMaxButton = true};
+
+const toolkit::ControlDesign kDesign[] = {
+    {.name = "Label4", .at = {kMargin, kHeadingTop, kClientWidth - 2 * kMargin, kHeadingHeight}, .bold = true,
+     .align = Alignment::Center},
+    {.name = "Label1", .at = {kMargin, kGridTop + 15, kLabelWidth - 60, kBoxHeight - 15}, .grid = kColumns,
+     .align = Alignment::Right},
+    {.name = "Text1", .at = {kMargin + kLabelWidth, kGridTop, kBoxWidth, kBoxHeight}, .grid = kColumns,
+     .align = Alignment::Center},
+
+    {.name = "Command1", .at = {kExitLeft, kButtonTop, 1200, kButtonHeight}, .text = "Exit",
+     .tip = "Exit and Save Settings"},
+    {.name = "Command3", .at = {kChannelEditLeft, kButtonTop, 1440, kButtonHeight}, .text = "Channel Edit"},
+    {.name = "Command2", .at = {kClearLeft, kButtonTop, 1200, kButtonHeight}, .text = "Clear All"},
+};
 
 int firstAddressIndex(int page) { return 32 * page; }
 
 }  // namespace
 
 editpatchlist::editpatchlist(Desk& desk) : DeskWindow(desk, kName, "Edit patchlist ") {
-  design();
-  for (int k = 0; k < kBoxes; ++k) {
-    Text1[k].onChange = [this, k] { Text1_Change(k); };
-    Text1[k].onClick = [this, k] { Text1_Click(k); };
-  }
-  Pannel_Inc.onClick = [this] { Pannel_Inc_Click(); };
-  Pannel_Dec.onClick = [this] { Pannel_Dec_Click(); };
-  Command1.onClick = [this] { Command1_Click(); };
-  Command2.onClick = [this] { Command2_Click(); };
-  Command3.onClick = [this] { Command3_Click(); };
+  toolkit::applyDesign(*this, kWindow, kDesign);
+  toolkit::applyDesign(
+      *this, pageButtonRows({.previous = "Previous Set DMX Channels", .next = "Next Set DMX Channels"}, kButtonTop));
+  wireEvents();
   registerState("Patch_Page", toolkit::stateRef(Patch_Page));
 }
 
-void editpatchlist::design() {
-  borderStyle = toolkit::BorderStyle::Fixed;
-  maxButton = false;
-  setClientSize(kClientWidth, kClientHeight);
-  setPosition(600, 600);
-
-  Label4.move(kMargin, kHeadingTop, kClientWidth - 2 * kMargin, kHeadingHeight);
-  Label4.setAlignment(Alignment::Center);
-  Label4.setBold(true);
-  for (int k = 0; k < kBoxes; ++k) {
-    const double x = kMargin + (k / kRows) * kColumnWidth;
-    const double y = kGridTop + (k % kRows) * kRowPitch;
-    Label1[k].move(x, y + 15, kLabelWidth - 60, kBoxHeight - 15);
-    Label1[k].setAlignment(Alignment::Right);
-    Text1[k].move(x + kLabelWidth, y, kBoxWidth, kBoxHeight);
-    Text1[k].setAlignment(Alignment::Center);
-  }
-
-  Pannel_Dec.setPicture("arrow-left");
-  Pannel_Dec.setToolTip("Previous Set DMX Channels");
-  Pannel_Dec.move(kMargin, kButtonTop, 600, kButtonHeight);
-  Pannel_Inc.setPicture("arrow-right");
-  Pannel_Inc.setToolTip("Next Set DMX Channels");
-  Pannel_Inc.move(kMargin + 660, kButtonTop, 600, kButtonHeight);
-  const double exitLeft = kClientWidth - kMargin - 1200;
-  Command1.setText("Exit");
-  Command1.setToolTip("Exit and Save Settings");
-  Command1.move(exitLeft, kButtonTop, 1200, kButtonHeight);
-  Command3.setText("Channel Edit");
-  Command3.move(exitLeft - 120 - 1440, kButtonTop, 1440, kButtonHeight);
-  Command2.setText("Clear All");
-  Command2.move(exitLeft - 2 * 120 - 1440 - 1200, kButtonTop, 1200, kButtonHeight);
+void editpatchlist::wireEvents() {
+  using toolkit::Control;
+  using toolkit::on;
+  using toolkit::TextBox;
+  using W = editpatchlist;
+  on(Text1, &TextBox::onChange, this, &W::Text1_Change);
+  on(Text1, &Control::onClick, this, &W::Text1_Click);
+  onPageButtons(*this);
+  on(Command1, &Control::onClick, this, &W::Command1_Click);
+  on(Command2, &Control::onClick, this, &W::Command2_Click);
+  on(Command3, &Control::onClick, this, &W::Command3_Click);
 }
 
 void editpatchlist::Form_Load() {
@@ -98,8 +96,7 @@ void editpatchlist::redraw() {
     // past 512 as unpatched rather than reading past the table.
     Text1[k].setText(signedText(a >= 0 && a < 512 ? s.Patch_Table[a] : 0));
   }
-  Pannel_Dec.setEnabled(Patch_Page != 0);
-  Pannel_Inc.setEnabled(Patch_Page != kLastPage);
+  enablePageButtons(*this, Patch_Page, kLastPage);
   Label4.setText("DMX Lights ( " + plainText(first + 1) + " - " + plainText(first + kBoxes) + " )");
 }
 

@@ -50,7 +50,7 @@ class editpatchlist : public DeskWindow {
   void Form_Load() override;
 
  private:
-  void design();
+  void wireEvents();
 };
 
 }  // namespace velorix

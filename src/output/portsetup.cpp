@@ -11,8 +11,12 @@
 #include "desk/hoofdblad.h"
 #include "output/dmx_output.h"
 #include "output/opendmx.h"
+#include "toolkit/design.h"
+#include "toolkit/events.h"
 
 namespace velorix {
+
+using toolkit::Alignment;
 
 namespace {
 
@@ -35,63 +39,56 @@ constexpr int kUsbInterval = 40;
 
 const toolkit::Font kLargeBold{"MS Sans Serif", 12, true, false};
 
+// The design, in twips: the device list and its name at the top, the port
+// on the left and the refresh rate on the right below them, OK and Cancel
+// at the bottom right.
+const toolkit::WindowDesign kWindow{.width = 5520, .height = 4440, .left = 3000, .top = 2400,
+                                    .border = toolkit::BorderStyle::FixedDialog, .noMaxButton = true,
+                                    .noMinButton = true};
+
+const toolkit::ControlDesign kDesign[] = {
+    {.name = "Label5", .at = {240, 180, 3000, 360}, .text = "Adapter Type", .font = kLargeBold},
+    {.name = "Combo1", .at = {240, 600, 3480, 315}, .tip = "Select DMX Adatper"},
+    {.name = "Adapter_Name", .at = {240, 1140, 5040, 420}, .font = kLargeBold, .align = Alignment::Center},
+
+    {.name = "Label2", .at = {240, 1800, 1800, 255}, .text = "Port"},
+    {.name = "Option1", .at = {240, 2130, 255, 255}},
+    {.name = "Label1", .index = 0, .at = {540, 2130, 1500, 255}, .text = "LPT1  378h"},
+    {.name = "Option2", .at = {240, 2490, 255, 255}},
+    {.name = "Label1", .index = 1, .at = {540, 2490, 1500, 255}, .text = "LPT2  278h"},
+
+    {.name = "Label3", .at = {2520, 1800, 2760, 255}, .text = "Refresh Rate"},
+    {.name = "Text1", .at = {2520, 2100, 1200, 300}, .align = Alignment::Center},
+    {.name = "HScroll1", .at = {2520, 2490, 2760, 255}, .range = toolkit::Range{10, 750}, .value = 75,
+     .largeChange = 10},
+
+    // Shown only when the port and the rate are not, in their place.
+    {.name = "Text2", .at = {240, 1980, 5040, 300}, .align = Alignment::Center},
+
+    {.name = "Command1", .at = {2520, 3720, 1260, 420}, .text = "OK", .tip = "Save and Exit"},
+    {.name = "Command2", .at = {4020, 3720, 1260, 420}, .text = "Cancel"},
+};
+
 }  // namespace
 
 Portsetup::Portsetup(Desk& desk) : DeskWindow(desk, kName, "Set DMX Output Device") {
-  design();
+  toolkit::applyDesign(*this, kWindow, kDesign);
+  wireEvents();
   registerState("Pending_Device", toolkit::stateRef(Pending_Device));
   registerState("Pending_Interval", toolkit::stateRef(Pending_Interval));
-  Combo1.onClick = [this] { Combo1_Click(); };
-  HScroll1.onChange = [this] { HScroll1_Change(); };
-  Option1.onClick = [this] { Option1_Click(); };
-  Option2.onClick = [this] { Option2_Click(); };
-  Command1.onClick = [this] { Command1_Click(); };
-  Command2.onClick = [this] { Command2_Click(); };
 }
 
-void Portsetup::design() {
-  borderStyle = toolkit::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  setClientSize(5520, 4440);
-  setPosition(3000, 2400);
-
-  Label5.setText("Adapter Type");
-  Label5.setFont(kLargeBold);
-  Label5.move(240, 180, 3000, 360);
-  Combo1.setToolTip("Select DMX Adatper");
-  Combo1.move(240, 600, 3480, 315);
-  Adapter_Name.setFont(kLargeBold);
-  Adapter_Name.setAlignment(toolkit::Alignment::Center);
-  Adapter_Name.move(240, 1140, 5040, 420);
-
-  Label2.setText("Port");
-  Label2.move(240, 1800, 1800, 255);
-  Option1.move(240, 2130, 255, 255);
-  Label1[0].setText("LPT1  378h");
-  Label1[0].move(540, 2130, 1500, 255);
-  Option2.move(240, 2490, 255, 255);
-  Label1[1].setText("LPT2  278h");
-  Label1[1].move(540, 2490, 1500, 255);
-
-  Label3.setText("Refresh Rate");
-  Label3.move(2520, 1800, 2760, 255);
-  Text1.move(2520, 2100, 1200, 300);
-  Text1.setAlignment(toolkit::Alignment::Center);
-  HScroll1.move(2520, 2490, 2760, 255);
-  HScroll1.setRange(10, 750);
-  HScroll1.setValue(75);
-  HScroll1.largeChange = 10;
-
-  // Shown only when the port and the rate are not, in their place.
-  Text2.move(240, 1980, 5040, 300);
-  Text2.setAlignment(toolkit::Alignment::Center);
-
-  Command1.setText("OK");
-  Command1.setToolTip("Save and Exit");
-  Command1.move(2520, 3720, 1260, 420);
-  Command2.setText("Cancel");
-  Command2.move(4020, 3720, 1260, 420);
+void Portsetup::wireEvents() {
+  using toolkit::Control;
+  using toolkit::on;
+  using toolkit::Slider;
+  using W = Portsetup;
+  on(Combo1, &Control::onClick, this, &W::Combo1_Click);
+  on(HScroll1, &Slider::onChange, this, &W::HScroll1_Change);
+  on(Option1, &Control::onClick, this, &W::Option1_Click);
+  on(Option2, &Control::onClick, this, &W::Option2_Click);
+  on(Command1, &Control::onClick, this, &W::Command1_Click);
+  on(Command2, &Control::onClick, this, &W::Command2_Click);
 }
 
 void Portsetup::Form_Load() {

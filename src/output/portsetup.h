@@ -56,7 +56,7 @@ class Portsetup : public DeskWindow {
   void Form_Load() override;
 
  private:
-  void design();
+  void wireEvents();
   // The port controls shown and enabled or hidden and disabled.
   void showPort(bool on);
   // The refresh controls: shown and enabled, or hidden (and disabled when
