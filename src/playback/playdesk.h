@@ -158,9 +158,12 @@ class Playdesk : public DeskWindow {
   void Timer4_Timer();                    // behaviour comes with the chase-player work
   void Timer3_Timer();                    // behaviour comes with the chase-player work
 
-  // --- Flash buttons ----------------------------------------------------------------
-  void Flash_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);  // flash work
-  void Flash_MouseUp(int Index, toolkit::MouseButton Button, double X, double Y);    // flash work
+  // --- Flash buttons (flash_buttons.cpp) -----------------------------------------------
+  // Left: the button's level on its channels, "ON", the indicator red.
+  // Right: the flash-button editor, without flashing.
+  void Flash_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);
+  // Left: 0 back on its channels, its name, the indicator the face colour.
+  void Flash_MouseUp(int Index, toolkit::MouseButton Button, double X, double Y);
 
  protected:
   void Form_Load() override;
