@@ -47,6 +47,10 @@ void Playdesk::Flash_MouseUp(int Index, toolkit::MouseButton Button, double, dou
   F_ind[Index].setBackColour(colours::kButtonFace);
 }
 
+// The toolkit gives the second press of a double click as DblClick, not as
+// a MouseDown; its release is a MouseUp as usual.
+void Playdesk::Flash_DblClick(int Index) { Flash_MouseDown(Index, toolkit::MouseButton::Left, 0, 0); }
+
 void Playdesk::flash_buttons_Click() { desk().window<flash_buts>().show(); }
 
 }  // namespace velorix

@@ -174,6 +174,7 @@ void Playdesk::wireEvents() {
 
   on(Flash, &Control::onMouseDown, this, &W::Flash_MouseDown);
   on(Flash, &Control::onMouseUp, this, &W::Flash_MouseUp);
+  on(Flash, &Control::onDblClick, this, &W::Flash_DblClick);
 }
 
 void Playdesk::registerWindowState() {

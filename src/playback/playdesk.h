@@ -164,6 +164,9 @@ class Playdesk : public DeskWindow {
   void Flash_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);
   // Left: 0 back on its channels, its name, the indicator the face colour.
   void Flash_MouseUp(int Index, toolkit::MouseButton Button, double X, double Y);
+  // The second press of a quick double tap comes as a double click: it
+  // flashes as a left press does, so every tap of a bump shows.
+  void Flash_DblClick(int Index);
 
  protected:
   void Form_Load() override;
