@@ -12,6 +12,7 @@
 #include "output/device_output.h"
 #include "output/dmx_output.h"
 #include "output/portsetup.h"
+#include "playback/flash_buts.h"
 #include "playback/playdesk.h"
 
 namespace velorix {
@@ -41,6 +42,7 @@ Desk::Desk(Platform platform)
   registerWindow<class frmOpenDlg>();
   registerWindow<class editpatchlist>();
   registerWindow<class Channel_Names>();
+  registerWindow<class flash_buts>();
 }
 
 Desk::~Desk() {

@@ -272,8 +272,6 @@ void Hoofdblad::Aboutmenu_Click() { desk().overschuif().show(); }
 void Hoofdblad::loadproject_Click() {}
 void Hoofdblad::Save_As_Project_Click() {}
 void Hoofdblad::SaveProject_Click() {}
-void Hoofdblad::saveshow_Click() {}
-void Hoofdblad::loadshow_Click() {}
 void Hoofdblad::SaveChase_Click() {}
 void Hoofdblad::LoadChase_Click() {}
 // The patch and submix file commands are in files/main_desk_files.cpp.

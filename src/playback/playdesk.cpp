@@ -174,6 +174,7 @@ void Playdesk::wireEvents() {
 
   on(Flash, &Control::onMouseDown, this, &W::Flash_MouseDown);
   on(Flash, &Control::onMouseUp, this, &W::Flash_MouseUp);
+  on(Flash, &Control::onDblClick, this, &W::Flash_DblClick);
 }
 
 void Playdesk::registerWindowState() {
@@ -270,7 +271,6 @@ void Playdesk::Command22_Click() { desk().Realout().show(); }
 // The windows these open are built with their own work; until then the
 // buttons and menus do nothing.
 void Playdesk::Instant_screens_Click() {}
-void Playdesk::flash_buttons_Click() {}
 void Playdesk::nameedit_Click() {}
 void Playdesk::project_info_Click() {}
 
@@ -300,9 +300,6 @@ void Playdesk::Timer1_Timer() {}           // comes with the chase-player work
 void Playdesk::Timer4_Timer() {}           // comes with the chase-player work
 void Playdesk::Timer3_Timer() {}           // comes with the chase-player work
 
-// --- Flash buttons -----------------------------------------------------------------
-
-void Playdesk::Flash_MouseDown(int, toolkit::MouseButton, double, double) {}  // comes with the flash work
-void Playdesk::Flash_MouseUp(int, toolkit::MouseButton, double, double) {}    // comes with the flash work
+// The flash buttons and their menu are in flash_buttons.cpp.
 
 }  // namespace velorix

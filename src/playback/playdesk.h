@@ -158,9 +158,15 @@ class Playdesk : public DeskWindow {
   void Timer4_Timer();                    // behaviour comes with the chase-player work
   void Timer3_Timer();                    // behaviour comes with the chase-player work
 
-  // --- Flash buttons ----------------------------------------------------------------
-  void Flash_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);  // flash work
-  void Flash_MouseUp(int Index, toolkit::MouseButton Button, double X, double Y);    // flash work
+  // --- Flash buttons (flash_buttons.cpp) -----------------------------------------------
+  // Left: the button's level on its channels, "ON", the indicator red.
+  // Right: the flash-button editor, without flashing.
+  void Flash_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);
+  // Left: 0 back on its channels, its name, the indicator the face colour.
+  void Flash_MouseUp(int Index, toolkit::MouseButton Button, double X, double Y);
+  // The second press of a quick double tap comes as a double click: it
+  // flashes as a left press does, so every tap of a bump shows.
+  void Flash_DblClick(int Index);
 
  protected:
   void Form_Load() override;
