@@ -52,6 +52,8 @@ std::string baseOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+constexpr const char* kTaken = "another file took its name during the save";
+
 // The system gives up after 40 links in a row; so does a save.
 constexpr int kMaxLinks = 40;
 
@@ -223,7 +225,6 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
     struct stat there {};
     return ::lstat(target.c_str(), &there) == 0 && there.st_dev == a.st_dev && there.st_ino == a.st_ino;
   };
-  const std::string kTaken = "another file took its name during the save";
   // A link to nothing: opening it for writing makes the file it names, so
   // the save makes it, empty until the new bytes take its place. Whatever
   // fails after that removes it again.
@@ -246,13 +247,12 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
   } else if (!exists && target.back() == '/') {
     return fail(EISDIR);
   }
-  if (exists && !sameFile(old)) {
-    out.left = SaveLeft::OldFile;
-    out.error = kTaken;
-    return false;
-  }
   if (exists) {
     out.left = SaveLeft::OldFile;
+    if (!sameFile(old)) {
+      out.error = kTaken;
+      return false;
+    }
     // A file its owner made read-only is refused, as opening it for
     // writing would be, though its folder would let a copy replace it.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return fail(errno);
@@ -260,7 +260,8 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
 
   // The complete new bytes, on disk beside the target, before anything of
   // the old file is touched.
-  std::string copy = folderOf(target) + "/." + baseOf(target) + ".XXXXXX";
+  // (Its name stays within the system's 255 bytes however long the file's is.)
+  std::string copy = folderOf(target) + "/." + baseOf(target).substr(0, 200) + ".XXXXXX";
   Fd f{createTemporary(copy, exists ? 0600 : 0666)};
   if (f.fd < 0) return fail(errno);
   const auto dropCopy = [&](int e) {
@@ -306,7 +307,7 @@ bool DiskFileSystem::rewriteInPlace(const std::string& target, const struct stat
   struct stat now {};
   if (::fstat(f.fd, &now) != 0) return dropCopy(errnoText(errno));
   if (now.st_dev != old.st_dev || now.st_ino != old.st_ino || !S_ISREG(now.st_mode))
-    return dropCopy("another file took its name during the save");
+    return dropCopy(kTaken);
 #ifdef FALLOC_FL_KEEP_SIZE
   // Room for the new bytes first, where the file system can set it aside: a
   // full disk then fails here, before a byte of the old file is touched.
