@@ -8,6 +8,9 @@ VELORIX_PACKAGES=(
   qt6-base-dev qt6-svg-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev clang
   libftdi1-dev
+  # The AddressSanitizer and UndefinedBehaviorSanitizer runtimes of g++ 12,
+  # for scripts/test's sanitizer build (g++ brings them; named here so they stay).
+  libasan8 libubsan1
   xvfb xauth fonts-dejavu-core
   # The renderer's first choice for the design's sans-serif (Arial metrics).
   fonts-liberation2

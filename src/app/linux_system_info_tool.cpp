@@ -1,9 +1,13 @@
 #include "app/linux_system_info_tool.h"
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <spawn.h>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +15,13 @@
 extern char** environ;
 
 namespace velorix {
+
+struct LinuxSystemInfoTool::Copy {
+  pid_t pid = 0;
+  std::atomic<bool> running{true};
+  bool watched = false;  // a thread waits for it
+};
+
 namespace {
 
 bool isExecutableFile(const std::string& path) {
@@ -27,7 +38,8 @@ LinuxSystemInfoTool::LinuxSystemInfoTool() {
 
 LinuxSystemInfoTool::LinuxSystemInfoTool(std::string searchPath) : searchPath_(std::move(searchPath)) {}
 
-LinuxSystemInfoTool::~LinuxSystemInfoTool() { reapFinished(); }
+// A copy still running is left to run; its thread collects it when it ends.
+LinuxSystemInfoTool::~LinuxSystemInfoTool() = default;
 
 std::optional<std::string> LinuxSystemInfoTool::find() {
   for (const char* name : kCandidates) {
@@ -49,7 +61,7 @@ std::optional<std::string> LinuxSystemInfoTool::find() {
 }
 
 bool LinuxSystemInfoTool::start(const std::string& program) {
-  reapFinished();
+  if (runningCopy()) return true;
   posix_spawnattr_t attr;
   if (posix_spawnattr_init(&attr) != 0) return false;
   // The tool gets a session of its own and a clean signal mask, so it lives
@@ -68,13 +80,30 @@ bool LinuxSystemInfoTool::start(const std::string& program) {
   const int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv, environ);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return false;
-  children_.push_back(pid);
+  auto copy = std::make_shared<Copy>();
+  copy->pid = pid;
+  try {
+    std::thread([copy] {
+      while (::waitpid(copy->pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      copy->running = false;
+    }).detach();
+    copy->watched = true;
+  } catch (const std::system_error&) {
+    // No thread to be had: runningCopy() collects the copy once it has ended.
+  }
+  copy_ = std::move(copy);
   return true;
 }
 
-void LinuxSystemInfoTool::reapFinished() {
-  // Tools that have ended are collected; the desk never waits for one.
-  std::erase_if(children_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+std::optional<pid_t> LinuxSystemInfoTool::runningCopy() {
+  if (!copy_) return std::nullopt;
+  const bool running = copy_->watched ? copy_->running.load() : ::waitpid(copy_->pid, nullptr, WNOHANG) == 0;
+  if (!running) {
+    copy_.reset();
+    return std::nullopt;
+  }
+  return copy_->pid;
 }
 
 }  // namespace velorix

@@ -1,10 +1,14 @@
 #pragma once
 // Finds a system information program on PATH from a fixed list and starts it
-// directly (no shell, no command line built from text).
+// directly (no shell, no command line built from text). One copy runs at a
+// time: while it runs, another start does nothing. A thread of its own waits
+// for the copy and collects it the moment it ends, so no finished copy is
+// left behind as a zombie.
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/types.h>
-#include <vector>
 
 #include "app/system_info_tool.h"
 
@@ -25,12 +29,18 @@ class LinuxSystemInfoTool final : public SystemInfoTool {
   ~LinuxSystemInfoTool() override;
 
   std::optional<std::string> find() override;
+  // Starts the program, or does nothing but say yes while the copy started
+  // before is still running (its window is the one the operator wants).
   bool start(const std::string& program) override;
+  // The process of the copy that is running, if one is.
+  std::optional<pid_t> runningCopy();
 
  private:
-  void reapFinished();
+  struct Copy;
   std::string searchPath_;
-  std::vector<pid_t> children_;
+  // Shared with the thread that waits for the copy; the thread needs no
+  // part of the tool, so a copy that outlives the tool is still collected.
+  std::shared_ptr<Copy> copy_;
 };
 
 }  // namespace velorix

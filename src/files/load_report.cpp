@@ -19,10 +19,18 @@ std::optional<std::string> readFileOrSay(Desk& desk, const std::string& path) {
 }
 
 bool writeFileOrSay(Desk& desk, const std::string& path, const std::string& bytes) {
-  std::string error;
-  if (desk.fileSystem().writeAll(path, bytes, error)) return true;
-  desk.dialogs().message("Cannot save the file " + path + " (" + error + "). The file on disk is as it was.",
-                         MsgIcon::Warning, MsgButtons::OK);
+  SaveFailure failure;
+  if (desk.fileSystem().writeAll(path, bytes, failure)) return true;
+  std::string text = "Cannot save the file " + path + " (" + failure.error + "). ";
+  switch (failure.left) {
+    case SaveLeft::OldFile: text += "The file on disk is as it was."; break;
+    case SaveLeft::NoFile: text += "No file was made."; break;
+    case SaveLeft::OtherThing: text += "Nothing was changed."; break;
+    case SaveLeft::PartialFile:
+      text += "Only part of it was rewritten; the whole new file is kept as " + failure.copy + ".";
+      break;
+  }
+  desk.dialogs().message(text, MsgIcon::Warning, MsgButtons::OK);
   return false;
 }
 

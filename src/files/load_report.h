@@ -21,7 +21,9 @@ enum class LoadResult {
 
 // The whole file, or nothing after telling the operator why.
 std::optional<std::string> readFileOrSay(Desk& desk, const std::string& path);
-// Writes the file whole, or tells the operator that it was kept as it was.
+// Writes the file whole, or tells the operator why not and what is on disk
+// now: the old file as it was, no file, or (a rewrite stopped part way) the
+// file that holds the whole new bytes.
 bool writeFileOrSay(Desk& desk, const std::string& path, const std::string& bytes);
 // The refusal of a wrong header: the text, an OK button, no icon.
 void refuse(Desk& desk, const std::string& message);

@@ -53,7 +53,13 @@ class RecordReader {
  public:
   enum class Problem { None, EndOfFile, NotANumber, NotAFlag };
 
+  // The reader keeps a view of the bytes, which must outlive it: a string
+  // that ends with the statement (a temporary) cannot be given.
   explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit RecordReader(const std::string& bytes) : bytes_(bytes) {}
+  explicit RecordReader(const char* bytes) : bytes_(bytes) {}
+  RecordReader(std::string&&) = delete;
+  RecordReader(const std::string&&) = delete;
 
   // The next line, decoded to UTF-8: it ends at CR LF or at a lone CR; a
   // lone LF is part of it. False at the end of the file.

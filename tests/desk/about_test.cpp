@@ -3,10 +3,15 @@
 
 #include <ostream>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 
 #include "app/linux_system_info_tool.h"
 #include "desk/overschuif.h"
@@ -125,6 +130,50 @@ TEST_F(ToolFolder, StartReportsWhetherTheProgramRan) {
   LinuxSystemInfoTool tool("");
   EXPECT_FALSE(tool.start(dir("a") + "/missing"));
   EXPECT_TRUE(tool.start(put("a", "hardinfo", true)));
+}
+
+// Waits (a long while at most) until `done` holds.
+template <typename Done>
+bool eventually(Done done) {
+  for (int i = 0; i < 1000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return done();
+}
+
+// One copy of the tool at a time, and a copy that ends is collected at once,
+// not left as a zombie until the next click.
+TEST_F(ToolFolder, OneCopyRunsAtATimeAndAnEndedCopyIsCollected) {
+  const std::string log = dir("a") + "/started";
+  const std::string program = dir("a") + "/hardinfo";
+  std::ofstream(program) << "#!/bin/sh\necho started >> '" << log << "'\nexec sleep 60\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const auto starts = [&] {
+    std::ifstream in(log);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+  };
+  LinuxSystemInfoTool tool("");
+  ASSERT_TRUE(tool.start(program));
+  const std::optional<pid_t> first = tool.runningCopy();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(eventually([&] { return starts() == 1; }));
+  EXPECT_TRUE(tool.start(program)) << "a click while the tool runs is no failure";
+  EXPECT_TRUE(tool.start(program));
+  EXPECT_EQ(tool.runningCopy(), first) << "no second copy";
+
+  ASSERT_EQ(::kill(*first, SIGTERM), 0);
+  // Collected with no click: the process is gone, not a zombie (a zombie
+  // still takes signal 0).
+  EXPECT_TRUE(eventually([&] { return ::kill(*first, 0) != 0 && errno == ESRCH; }));
+  EXPECT_TRUE(eventually([&] { return !tool.runningCopy(); }));
+  EXPECT_EQ(starts(), 1);
+
+  ASSERT_TRUE(tool.start(program));
+  const std::optional<pid_t> second = tool.runningCopy();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(eventually([&] { return starts() == 2; })) << "the copy ended: a click starts another";
+  ::kill(*second, SIGTERM);
+  EXPECT_TRUE(eventually([&] { return ::kill(*second, 0) != 0 && errno == ESRCH; }));
 }
 
 }  // namespace

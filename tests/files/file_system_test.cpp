@@ -39,6 +39,10 @@ TEST(DiskFileSystem, WritesAndReadsWholeFiles) {
   EXPECT_EQ(disk.readAll(path, error), "shorter");
   EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"a.pat"});
   EXPECT_EQ(opened, (std::vector<std::string>{"write a.pat", "write a.pat", "read a.pat"}));
+  // The temporary copy's name stays within the system's limit for a name.
+  const std::string longest = folder.file(std::string(251, 'n') + ".pat");
+  EXPECT_TRUE(disk.writeAll(longest, "long", error)) << error;
+  EXPECT_EQ(readBytes(longest), "long");
 }
 
 TEST(DiskFileSystem, ReadFailuresSayWhy) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "files/record_file.h"
@@ -51,6 +52,14 @@ TEST(RecordWriter, ATextLineStaysOneLine) {
   EXPECT_EQ(w.bytes(), "a b\nc\r\nfirst\r\nsecond\r\n");
 }
 
+// The reader keeps a view of its bytes: a string that ends with the
+// statement cannot be handed to it, so the view can never outlive them.
+static_assert(!std::is_constructible_v<RecordReader, std::string>);
+static_assert(!std::is_constructible_v<RecordReader, std::string&&>);
+static_assert(!std::is_constructible_v<RecordReader, const std::string&&>);
+static_assert(std::is_constructible_v<RecordReader, const std::string&>);
+static_assert(std::is_constructible_v<RecordReader, const char*>);
+
 TEST(RecordReader, LinesEndAtCrLfOrLoneCr) {
   RecordReader r("one\r\ntwo\rthree\nstill three\r\n\r\nlast");
   std::vector<std::string> lines;
@@ -83,7 +92,8 @@ TEST(RecordReader, IntegerConversions) {
   for (const Case& c : cases) {
     EXPECT_EQ(wholeOf(c.line, -32768, 32767), c.value) << '"' << c.line << '"';
     std::int16_t cell = 99;
-    RecordReader r(std::string(c.line) + "\r\n");
+    const std::string bytes = std::string(c.line) + "\r\n";
+    RecordReader r(bytes);
     EXPECT_EQ(r.integer(cell), c.value.has_value()) << '"' << c.line << '"';
     EXPECT_EQ(cell, c.value ? *c.value : 99) << "a failed read keeps the cell";
   }

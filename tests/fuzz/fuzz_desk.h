@@ -22,7 +22,7 @@ class MemoryFileSystem : public files::FileSystem {
 
  protected:
   std::optional<std::string> doRead(const std::string&, std::string&) override { return contents; }
-  bool doWrite(const std::string&, std::string_view bytes, std::string&) override {
+  bool doWrite(const std::string&, std::string_view bytes, files::SaveFailure&) override {
     written.assign(bytes);
     return true;
   }

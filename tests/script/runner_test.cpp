@@ -30,8 +30,52 @@ TEST(ScriptLexer, SplitsWordsTextsCommentsAndIndexLists) {
 }
 
 TEST(ScriptLexer, RefusesBrokenTexts) {
-  for (const char* bad : {"type C \"open", "type C \"bad \\q\"", "type C \"a\"b", "print a\"b\""})
+  for (const char* bad : {"type C \"open", "type C \"bad \\q\"", "type C \"a\"b", "print a\"b\"",
+                          "type C \"\\x1\"", "type C \"\\xZZ\"", "type C \"\\x"})
     EXPECT_THROW(splitLine(bad), ScriptError) << bad;
+}
+
+// Control characters never reach the transcript raw: they print as escapes
+// that a text reads back to the same characters.
+TEST(ScriptLexer, ControlCharactersPrintAsEscapesThatReadBack) {
+  struct Case {
+    std::string text;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"\x1b[31mred", "\"\\x1B[31mred\""},
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"\a\b\f\v\x7f", "\"\\x07\\x08\\x0C\\x0B\\x7F\""},
+      {"\r\n\t", "\"\\r\\n\\t\""},
+      {"\xc2\x9b" "2J", "\"\\xC2\\x9B2J\""},      // a C1 character (CSI) in UTF-8
+      {"caf\xc3\xa9 \xe2\x82\xac", "\"caf\xc3\xa9 \xe2\x82\xac\""},  // other characters stay
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(script::quoted(c.text), c.printed);
+    const Line back = splitLine(std::string("print ") + c.printed);
+    ASSERT_EQ(back.words.size(), 2u) << c.printed;
+    EXPECT_EQ(back.words[1].text, c.text) << c.printed;
+  }
+  EXPECT_EQ(splitLine("print \"\\x41\\x6a\"").words[1].text, "Aj");
+}
+
+// A message stays short whatever the line: long words are cut to their
+// start and end, and control characters are escaped.
+TEST(ScriptLexer, MessagesCutLongWordsAndEscapeControlCharacters) {
+  const std::string word(1000000, 'j');
+  const std::string cut = messageText("unknown command '" + word + "'");
+  EXPECT_EQ(cut, "unknown command '" + std::string(47, 'j') + "...(999938 characters cut)..." +
+                     std::string(15, 'j') + "'");
+  EXPECT_EQ(messageText("unknown window '\x1b]0;title\x07'"), "unknown window '\\x1B]0;title\\x07'");
+  EXPECT_EQ(messageText("short words stay: " + std::string(80, 'x')), "short words stay: " + std::string(80, 'x'));
+  // A cut never splits a character of several bytes.
+  const std::string accents = messageText("'" + std::string(100, 'a') + "\xc3\xa9\xc3\xa9" + std::string(100, 'b') + "'");
+  EXPECT_NE(accents.find("...("), std::string::npos);
+  EXPECT_EQ(accents.find("\xc3..."), std::string::npos);
+  // Many blanks cannot make a long message either.
+  std::string blanks;
+  for (int i = 0; i < 100000; ++i) blanks += "a ";
+  EXPECT_LT(messageText(blanks).size(), 2100u);
 }
 
 TEST(ScriptValues, PrintedForms) {
@@ -113,8 +157,8 @@ Outcome run(const std::string& script) {
 // Lines the runner cannot run: exit 2, the message naming file, line and word.
 TEST(ScriptRunner, LinesThatCannotRunStopWithTheWordNamed) {
   struct Case {
-    const char* script;
-    const char* message;
+    std::string script;
+    std::string message;
   };
   const Case cases[] = {
       {"tick\njump Hoofdblad", "case.vsc:2: unknown command 'jump'"},
@@ -146,12 +190,34 @@ TEST(ScriptRunner, LinesThatCannotRunStopWithTheWordNamed) {
       {"print Hoofdblad.Text2", "'Hoofdblad.Text2' is a control: name one of its properties"},
       {"type Hoofdblad.Text1(0) \"unclosed", "case.vsc:1: text without its closing quote"},
       {"print opendmx.USB_Statu", "unknown module state 'opendmx.USB_Statu'"},
+      // Every line ends in bounded time: a wait is bounded as a tick count is.
+      {"wait 2147483647", "case.vsc:1: number '2147483647' out of range 0..1000000"},
+      {"wait 99999999999999999999", "number '99999999999999999999' out of range 0..1000000"},
+      {"wait 1000000.5", "number '1000000.5' out of range 0..1000000"},
+      {"wait 1e999", "bad number '1e999'"},
+      {"tick 1000001", "number '1000001' out of range 0..1000000"},
+      {"wait -1", "time cannot go back: wait -1"},
+      {std::string(100000, 'z'), "unknown command '" + std::string(47, 'z') + "...(99938 characters cut)...zzz"},
   };
   for (const Case& c : cases) {
     const Outcome o = run(c.script);
     EXPECT_EQ(o.exit, Runner::kError) << c.script;
     EXPECT_NE(o.err.find(c.message), std::string::npos) << c.script << "\n gave: " << o.err;
   }
+}
+
+TEST(ScriptRunner, TextsWithControlCharactersPrintEscapedAndCompareAsWritten) {
+  const Outcome o = run(
+      "poke Screen_Names(3) \"a\\x1B[2Jb\\x07\"\n"
+      "print Screen_Names(3)\n"
+      "expect Screen_Names(3) \"a\\x1b[2Jb\\x07\"\n"
+      "expect Screen_Names(3) \"a[2Jb\"\n");
+  EXPECT_EQ(o.exit, Runner::kFailed) << o.err;
+  EXPECT_NE(o.out.find("Screen_Names(3) = \"a\\x1B[2Jb\\x07\"\n"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("FAIL case.vsc:4 Screen_Names(3) = \"a\\x1B[2Jb\\x07\", expected \"a[2Jb\""), std::string::npos)
+      << o.out;
+  EXPECT_EQ(o.out.find('\x1b'), std::string::npos) << "nothing raw";
+  EXPECT_EQ(o.out.find('\x07'), std::string::npos) << "nothing raw";
 }
 
 TEST(ScriptRunner, OperatorLinesAfterTheEndArePassedOver) {

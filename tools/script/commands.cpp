@@ -76,6 +76,12 @@ void outputTick(H& main) {
   }
 }
 
+// A line always ends: `tick` runs at most this many ticks, and `wait`
+// advances at most this many milliseconds (a timer fires at most once a
+// millisecond), so neither takes long; a longer run is several lines.
+constexpr long long kMostTicks = 1000000;
+constexpr long long kLongestWait = 1000000;
+
 bool allowedAfterEnd(const std::string& cmd) {
   return cmd == "print" || cmd == "expect" || cmd == "expectnear" || cmd == "restart";
 }
@@ -250,10 +256,13 @@ void Runner::timeCommand(const std::string& cmd, const std::vector<Word>& w) {
     arity(w, 2, 2, "wait MS");
     const double ms = parseReal(w[1]);
     if (ms < 0) throw ScriptError("time cannot go back: wait " + w[1].text);
+    if (ms > static_cast<double>(kLongestWait))
+      throw ScriptError("number '" + w[1].text + "' out of range 0.." + plainText(kLongestWait) +
+                        ": a longer time is several waits");
     session_->platform().timers().advance(ms);
   } else if (cmd == "tick") {
     arity(w, 1, 2, "tick [N]");
-    const long long n = w.size() > 1 ? parseInteger(w[1], 0, 1000000) : 1;
+    const long long n = w.size() > 1 ? parseInteger(w[1], 0, kMostTicks) : 1;
     for (long long i = 0; i < n; ++i) {
       toolkit::Window* main = session_->desk().loadedWindow("Hoofdblad");
       if (!main) throw ScriptError("'tick' needs the main desk loaded");
@@ -311,7 +320,7 @@ void Runner::expect(const std::vector<Word>& w, bool near) {
   }
   if (ok) return;
   ++failures_;
-  emit("FAIL " + file_ + ":" + plainText(lineNumber_) + " " + x + " = " + printed(actual) + ", expected " + expected);
+  emit("FAIL " + visible(file_) + ":" + plainText(lineNumber_) + " " + x + " = " + printed(actual) + ", expected " + expected);
 }
 
 // deviceCommand: device_commands.cpp.

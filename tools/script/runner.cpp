@@ -23,7 +23,7 @@ int Runner::run(std::istream& in, const std::string& fileName) {
   file_ = fileName;
   lineNumber_ = 0;
   expects_ = failures_ = 0;
-  const auto where = [this] { return file_ + ":" + plainText(lineNumber_) + ": "; };
+  const auto where = [this] { return visible(file_) + ":" + plainText(lineNumber_) + ": "; };
   try {
     session_ = std::make_unique<Session>([this](const std::string& l) { emit(l); });
   } catch (const std::exception& e) {
@@ -38,16 +38,16 @@ int Runner::run(std::istream& in, const std::string& fileName) {
     try {
       const Line line = splitLine(text);
       if (line.words.empty()) continue;
-      emit("> " + line.source);
+      emit("> " + visible(line.source, true));
       execute(line);
       session_->desk().collectGarbage();
     } catch (const ScriptError& e) {
       out_.flush();
-      err_ << where() << e.what() << '\n';
+      err_ << where() << messageText(e.what()) << '\n';
       return kError;
     } catch (const std::exception& e) {
       out_.flush();
-      err_ << where() << "the desk failed: " << e.what() << '\n';
+      err_ << where() << "the desk failed: " << messageText(e.what()) << '\n';
       return kError;
     }
   }
@@ -66,10 +66,13 @@ Runs a scenario against a fresh headless desk: the main desk loaded, the
 playback wing shown, virtual time 0, the output timer running. Prints a
 transcript ("> line" for each command, then what it printed) and exits
 0 when every expect held, 1 when an expect failed, 2 on a line it cannot
-run (the message names the file, the line and the word).
+run (the message names the file, the line and the word; a word longer
+than 80 characters is shown there by its start and end, with how many
+characters were cut between them).
 
 Lines: one command per line, words separated by blanks, # starts a comment,
-"texts" with \" \\ \r \n \t. Numbers are decimal with '.'. C locale.
+"texts" with \" \\ \r \n \t and \xHH (the byte of two hexadecimal
+digits: "\x1B"). Numbers are decimal with '.'. C locale.
 
 Names:
   Window.Control  Window.Control(i)  Window.Control.part   controls and parts
@@ -98,7 +101,8 @@ Commands:
   type C "text" | replace C "text" | key C|W N | leave C | choose C N
   menu W "Caption" ... | popup W "Caption"
   answer OK|Cancel|Yes|No | file "path" | file cancel | colour N | colour cancel
-  wait MS | tick [N]
+  wait MS | tick [N]                 MS and N from 0 to 1000000 (more is
+                                     several lines); every line ends soon
   print X | expect X V | expectnear X V TOL | poke X V
   restart | today "TEXT"
   usb driver|adapter yes|no, usb fail NAME (FT_Purge, or FT_Purge(1) for
@@ -109,6 +113,9 @@ Commands:
 
 Printed forms: numbers plain, reals shortest (at most 15 digits), texts
 quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.
+Control characters never print raw: in texts, names and messages they
+print as the escapes above (\r \n \t, others \xHH, a C1 character of
+UTF-8 as its two bytes, \xC2\x9B), which a text reads back as they were.
 An operator action the toolkit refuses prints "ignored: disabled",
 "ignored: hidden" or "ignored: window not shown"; once the program has
 ended (reading ended is true) only print, expect, expectnear and restart

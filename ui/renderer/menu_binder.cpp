@@ -40,16 +40,16 @@ MenuBinder::~MenuBinder() {
 }
 
 void MenuBinder::detach() {
-  for (MenuItem* m : observed_) m->removeObserver(this);
+  for (const Observed& o : observed_) o.item->removeObserver(this);
   observed_.clear();
   entries_.clear();
   window_ = nullptr;
 }
 
 void MenuBinder::observe(MenuItem& item) {
-  if (std::find(observed_.begin(), observed_.end(), &item) != observed_.end()) return;
+  if (std::any_of(observed_.begin(), observed_.end(), [&](const Observed& o) { return o.item == &item; })) return;
   item.addObserver(this);
-  observed_.push_back(&item);
+  observed_.push_back({&item, &item});
 }
 
 void MenuBinder::rebuild() {
@@ -92,7 +92,7 @@ void MenuBinder::fill(QMenu* menu, MenuItem& parent, bool popup) {
 
 QAction* MenuBinder::bind(QAction* action, MenuItem& item, bool popup) {
   observe(item);
-  entries_.push_back({&item, action, popup});
+  entries_.push_back({&item, &item, action, popup});
   show(action, item);
   if (!item.isSeparator() && item.children().empty())
     connect(action, &QAction::triggered, this, [this, &item] { choose(&item); });
@@ -102,7 +102,7 @@ QAction* MenuBinder::bind(QAction* action, MenuItem& item, bool popup) {
 void MenuBinder::choose(MenuItem* item) {
   if (!window_) return;
   // The item may be gone by the time a queued menu event arrives.
-  if (std::find(observed_.begin(), observed_.end(), item) == observed_.end()) return;
+  if (std::none_of(observed_.begin(), observed_.end(), [&](const Observed& o) { return o.item == item; })) return;
   item->userClick();
   // The model decides what is checked: a checkable action toggled itself.
   for (const Entry& e : entries_)
@@ -133,16 +133,17 @@ QAction* MenuBinder::action(const MenuItem& item) const {
 void MenuBinder::controlChanged(toolkit::Control& c, Property what) {
   if (what == Property::Geometry || what == Property::Font) return;
   for (const Entry& e : entries_)
-    if (e.item == &c && e.action) show(e.action, *e.item);
+    if (e.control == &c && e.action) show(e.action, *e.item);
 }
 
 void MenuBinder::controlDestroyed(toolkit::Control& c) {
-  std::erase(observed_, static_cast<MenuItem*>(&c));
+  // Only the Control part of the item is left: compare addresses of that.
+  std::erase_if(observed_, [&](const Observed& o) { return o.control == &c; });
   for (Entry& e : entries_) {
-    if (e.item != &c) continue;
+    if (e.control != &c) continue;
     if (e.action) e.action->setVisible(false);
   }
-  std::erase_if(entries_, [&](const Entry& e) { return e.item == &c; });
+  std::erase_if(entries_, [&](const Entry& e) { return e.control == &c; });
 }
 
 void MenuBinder::forgetPopupEntries() {

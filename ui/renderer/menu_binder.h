@@ -41,10 +41,18 @@ class MenuBinder : public QObject, public toolkit::ControlObserver {
   void detach();
 
  private:
+  // An item is known by its Control part too: when the toolkit says that a
+  // Control is going, its MenuItem part has already ended, so it is found
+  // by that address, never by casting the Control back to a MenuItem.
   struct Entry {
     toolkit::MenuItem* item;
+    const toolkit::Control* control;
     QPointer<QAction> action;
     bool popup;
+  };
+  struct Observed {
+    toolkit::MenuItem* item;
+    const toolkit::Control* control;
   };
   void controlChanged(toolkit::Control& c, toolkit::Property what) override;
   void controlDestroyed(toolkit::Control& c) override;
@@ -60,7 +68,7 @@ class MenuBinder : public QObject, public toolkit::ControlObserver {
   QPointer<QMenuBar> bar_;
   QPointer<QMenu> popup_;
   std::vector<Entry> entries_;
-  std::vector<toolkit::MenuItem*> observed_;
+  std::vector<Observed> observed_;
 };
 
 }  // namespace velorix::ui
