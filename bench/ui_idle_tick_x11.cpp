@@ -19,7 +19,11 @@
 // and the interval between output ticks (from one green Picture2 to the
 // next, CLOCK_MONOTONIC): mean, standard deviation, extremes.
 //
-//   ui_idle_tick_x11 [--seconds N] [--warm-up N] [--own-xvfb]
+//   ui_idle_tick_x11 [--seconds N] [--warm-up N] [--own-xvfb] [--floor]
+//
+// --floor runs no desk: one empty window and a PreciseTimer at the output
+// interval whose tick does nothing, the least a tick can cost the event
+// loop on this machine.
 //
 // Runs on $DISPLAY when it is set (xvfb-run -a bench/ui_idle_tick_x11);
 // without one, or with --own-xvfb, it starts an Xvfb of its own on a free
@@ -37,11 +41,13 @@
 #include <QApplication>
 #include <QHash>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +55,7 @@
 #include "desk/hoofdblad.h"
 #include "toolkit/control.h"
 #include "ui/desk_program.h"
+#include "ui/precise_timer.h"
 
 namespace {
 
@@ -68,6 +75,7 @@ struct Options {
   double seconds = 30;
   double warmUp = 3;
   bool ownXvfb = false;
+  bool floor = false;
 };
 
 bool parse(int argc, char** argv, Options* o) {
@@ -79,6 +87,8 @@ bool parse(int argc, char** argv, Options* o) {
       (a == "--seconds" ? o->seconds : o->warmUp) = v;
     } else if (a == "--own-xvfb") {
       o->ownXvfb = true;
+    } else if (a == "--floor") {
+      o->floor = true;
     } else {
       return false;
     }
@@ -135,14 +145,19 @@ class OwnXvfb {
 };
 
 // Time the UI thread spends asleep in its event loop, and what it does in
-// each wake (from one sleep to the next). With the GLib event loop (Qt's
-// default on Linux) the main context's poll function is wrapped: a poll
-// that may sleep (timeout not 0) counts as asleep. Otherwise the
-// dispatcher's aboutToBlock/awake signals bracket the sleep.
+// each wake (from one sleep to the next). The GLib event loop (Qt's default
+// on Linux) lets the main context's poll function be wrapped: a poll that
+// may sleep (timeout not 0) counts as asleep. Without GLib (QT_NO_GLIB)
+// only the CPU time is measured.
+//
 // What the wakes so far did: busy time, split by whether an output tick ran
 // in the wake.
 struct Wakes {
   double tickBusy = 0, otherBusy = 0;
+  // In the tick's wakes: from the wake to the tick's start, and from the
+  // tick's end to the next sleep.
+  double wakeToTick = 0, tickToSleep = 0;
+  double tickCpu = 0, otherCpu = 0;
   long tickWakes = 0, otherWakes = 0;
   long paintsInTickWakes = 0, paintsInOtherWakes = 0;
 };
@@ -155,19 +170,28 @@ class SleepClock {
     dispatcher_ = d->metaObject()->className();
     if (dispatcher_.contains("Glib") && wrapGlibPoll()) {
       how_ = "the GLib main context's poll";
+      measured_ = true;
       return true;
     }
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] { sleep(); });
-    QObject::connect(d, &QAbstractEventDispatcher::awake, [] { wake(); });
-    how_ = "aboutToBlock/awake of the dispatcher";
+    how_ = "nowhere (not the GLib loop): busy times are not measured";
     return true;
   }
   static double asleep() { return asleep_; }
+  // When the thread last woke (-1 while asleep).
+  static double awakeSince() { return awakeSince_; }
   static const Wakes& wakes() { return wakes_; }
   // Counters the wakes are told apart by.
   static inline long tickCount = 0;
+  // Where each tick wake's busy time goes while set.
+  static inline std::vector<double>* tickWakeSamples = nullptr;
+  static inline double tickEndedAt = -1;
+  static void tickStarted(double t) {
+    ++tickCount;
+    if (awakeSince_ >= 0) wakes_.wakeToTick += t - awakeSince_;
+  }
   static inline long paintCount = 0;
   const QString& dispatcher() const { return dispatcher_; }
+  bool measured() const { return measured_; }
   const char* how() const { return how_; }
 
  private:
@@ -177,6 +201,9 @@ class SleepClock {
       const bool tick = tickCount != ticksAtWake_;
       const long paints = paintCount - paintsAtWake_;
       (tick ? wakes_.tickBusy : wakes_.otherBusy) += t - awakeSince_;
+      if (tick && tickEndedAt >= awakeSince_) wakes_.tickToSleep += t - tickEndedAt;
+      (tick ? wakes_.tickCpu : wakes_.otherCpu) += threadCpuMs() - cpuAtWake_;
+      if (tick && tickWakeSamples) tickWakeSamples->push_back(t - awakeSince_);
       ++(tick ? wakes_.tickWakes : wakes_.otherWakes);
       (tick ? wakes_.paintsInTickWakes : wakes_.paintsInOtherWakes) += paints;
     }
@@ -188,6 +215,7 @@ class SleepClock {
     if (asleepSince_ >= 0) asleep_ += t - asleepSince_;
     asleepSince_ = -1;
     awakeSince_ = t;
+    cpuAtWake_ = threadCpuMs();
     ticksAtWake_ = tickCount;
     paintsAtWake_ = paintCount;
   }
@@ -219,50 +247,67 @@ class SleepClock {
   static inline double asleep_ = 0;
   static inline double asleepSince_ = -1;
   static inline double awakeSince_ = -1;
+  static inline double cpuAtWake_ = 0;
   static inline long ticksAtWake_ = 0;
   static inline long paintsAtWake_ = 0;
   static inline Wakes wakes_;
   QString dispatcher_;
   const char* how_ = "";
+  bool measured_ = false;
 };
 
-// The output ticks, as Picture2 shows them: green while the tick runs.
-class TickWatch final : public velorix::toolkit::ControlObserver {
+// The output ticks: their starts and the time their handler takes.
+class TickWatch {
  public:
-  explicit TickWatch(velorix::toolkit::Control& light) : light_(light) {
-    starts_.reserve(1 << 16);
-    light_.addObserver(this);
-  }
-  ~TickWatch() override {
-    if (alive_) light_.removeObserver(this);
-  }
-  TickWatch(const TickWatch&) = delete;
-  TickWatch& operator=(const TickWatch&) = delete;
-
-  void controlChanged(velorix::toolkit::Control& c, velorix::toolkit::Property what) override {
-    if (what != velorix::toolkit::Property::BackColour || !recording_) return;
+  TickWatch() { starts_.reserve(1 << 16); }
+  void started() {
+    if (!recording_) return;
     const double t = monotonicMs();
-    if (c.backColour() == velorix::colours::kGreen) {
-      starts_.push_back(t);
-      greenAt_ = t;
-      ++SleepClock::tickCount;
-    } else if (greenAt_ >= 0) {
-      handler_ += t - greenAt_;
-      greenAt_ = -1;
-    }
+    starts_.push_back(t);
+    startedAt_ = t;
+    SleepClock::tickStarted(t);
   }
-  void controlDestroyed(velorix::toolkit::Control&) override { alive_ = false; }
-
+  void ended() {
+    if (!recording_ || startedAt_ < 0) return;
+    const double t = monotonicMs();
+    handler_ += t - startedAt_;
+    startedAt_ = -1;
+    SleepClock::tickEndedAt = t;
+  }
   void record(bool on) { recording_ = on; }
   const std::vector<double>& starts() const { return starts_; }
   double handlerMs() const { return handler_; }
 
  private:
-  velorix::toolkit::Control& light_;
   std::vector<double> starts_;
-  double greenAt_ = -1;
+  double startedAt_ = -1;
   double handler_ = 0;
   bool recording_ = false;
+};
+
+// The desk's output ticks, as Picture2 shows them: green while the tick
+// runs.
+class OutputLight final : public velorix::toolkit::ControlObserver {
+ public:
+  OutputLight(velorix::toolkit::Control& light, TickWatch& ticks) : light_(light), ticks_(ticks) {
+    light_.addObserver(this);
+  }
+  ~OutputLight() override {
+    if (alive_) light_.removeObserver(this);
+  }
+  OutputLight(const OutputLight&) = delete;
+  OutputLight& operator=(const OutputLight&) = delete;
+
+  void controlChanged(velorix::toolkit::Control& c, velorix::toolkit::Property what) override {
+    if (what != velorix::toolkit::Property::BackColour) return;
+    if (c.backColour() == velorix::colours::kGreen) ticks_.started();
+    else ticks_.ended();
+  }
+  void controlDestroyed(velorix::toolkit::Control&) override { alive_ = false; }
+
+ private:
+  velorix::toolkit::Control& light_;
+  TickWatch& ticks_;
   bool alive_ = true;
 };
 
@@ -282,6 +327,9 @@ class PaintCount final : public QObject {
   QHash<QString, long> byName;
 };
 
+// The busy time of each wake in which a tick ran, while measuring.
+std::vector<double> tickWakes_;
+
 struct Sample {
   double wall, asleep, cpu;
   Wakes wakes;
@@ -293,29 +341,46 @@ void report(const Options& o, const std::string& display, bool own, const SleepC
             const PaintCount& paints, const Sample& a, const Sample& b) {
   const std::vector<double>& s = ticks.starts();
   const double n = static_cast<double>(s.size());
-  std::printf("ui_idle_tick_x11: the idle desk for %.1f s on %s (%s), after %.1f s of warm-up\n", (b.wall - a.wall) / 1e3,
-              display.c_str(), own ? "an Xvfb of its own" : "$DISPLAY", o.warmUp);
+  std::printf("ui_idle_tick_x11: %s for %.1f s on %s (%s), after %.1f s of warm-up\n",
+              o.floor ? "the floor (an empty window, a precise timer doing nothing)" : "the idle desk",
+              (b.wall - a.wall) / 1e3, display.c_str(), own ? "an Xvfb of its own" : "$DISPLAY", o.warmUp);
   std::printf("  event loop          %s; sleep taken from %s\n", qPrintable(sleep.dispatcher()), sleep.how());
   if (s.size() < 3) {
     std::printf("  output ticks        %zu: too few to measure\n", s.size());
     return;
   }
-  const double busy = (b.wall - a.wall) - (b.asleep - a.asleep);
   std::printf("  output ticks        %zu\n", s.size());
-  std::printf("  UI thread per tick  %.4f ms busy (wall, not asleep), %.4f ms CPU\n", busy / n, (b.cpu - a.cpu) / n);
-  const double tickBusy = b.wakes.tickBusy - a.wakes.tickBusy, otherBusy = b.wakes.otherBusy - a.wakes.otherBusy;
-  const long tickWakes = b.wakes.tickWakes - a.wakes.tickWakes, otherWakes = b.wakes.otherWakes - a.wakes.otherWakes;
-  std::printf("    in the tick's wake  %.4f ms busy, %.3f paints (%ld wakes)\n", tickBusy / n,
-              static_cast<double>(b.wakes.paintsInTickWakes - a.wakes.paintsInTickWakes) / n, tickWakes);
-  std::printf("    in other wakes      %.4f ms busy, %.3f paints (%ld wakes, %.4f ms each)\n", otherBusy / n,
-              static_cast<double>(b.wakes.paintsInOtherWakes - a.wakes.paintsInOtherWakes) / n, otherWakes,
-              otherWakes ? otherBusy / static_cast<double>(otherWakes) : 0.0);
-  std::printf("  tick handler        %.4f ms (Picture2 green to black)\n", ticks.handlerMs() / n);
+  const Wakes& wa = a.wakes;
+  const Wakes& wb = b.wakes;
+  if (sleep.measured()) {
+    const double busy = (b.wall - a.wall) - (b.asleep - a.asleep);
+    std::printf("  UI thread per tick  %.4f ms busy (wall, not asleep), %.4f ms CPU\n", busy / n, (b.cpu - a.cpu) / n);
+    std::printf("    in the tick's wake  %.4f ms busy, %.4f ms CPU, %.3f paints (%ld wakes)\n",
+                (wb.tickBusy - wa.tickBusy) / n, (wb.tickCpu - wa.tickCpu) / n,
+                static_cast<double>(wb.paintsInTickWakes - wa.paintsInTickWakes) / n, wb.tickWakes - wa.tickWakes);
+    std::vector<double> w = tickWakes_;
+    std::sort(w.begin(), w.end());
+    if (!w.empty())
+      std::printf("      each tick wake    median %.4f ms, 90th percentile %.4f ms, most %.4f ms\n", w[w.size() / 2],
+                  w[w.size() * 9 / 10], w.back());
+    std::printf("      wake to tick      %.4f ms; tick to sleep %.4f ms\n", (wb.wakeToTick - wa.wakeToTick) / n,
+                (wb.tickToSleep - wa.tickToSleep) / n);
+    const long others = wb.otherWakes - wa.otherWakes;
+    const double otherBusy = wb.otherBusy - wa.otherBusy;
+    std::printf("    in other wakes      %.4f ms busy, %.4f ms CPU, %.3f paints (%ld wakes, %.4f ms busy each)\n",
+                otherBusy / n, (wb.otherCpu - wa.otherCpu) / n,
+                static_cast<double>(wb.paintsInOtherWakes - wa.paintsInOtherWakes) / n, others,
+                others ? otherBusy / static_cast<double>(others) : 0.0);
+  } else {
+    std::printf("  UI thread per tick  %.4f ms CPU\n", (b.cpu - a.cpu) / n);
+  }
+  std::printf("  tick handler        %.4f ms%s\n", ticks.handlerMs() / n, o.floor ? "" : " (Picture2 green to black)");
   std::vector<std::pair<long, QString>> top;
   for (auto it = paints.byName.begin(); it != paints.byName.end(); ++it) top.emplace_back(it.value(), it.key());
   std::sort(top.begin(), top.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
   std::printf("  paints per tick     %.3f", static_cast<double>(paints.total) / n);
-  for (std::size_t i = 0; i < top.size() && i < 5; ++i) std::printf("%s %s %ld", i ? "," : "  (", qPrintable(top[i].second), top[i].first);
+  for (std::size_t i = 0; i < top.size() && i < 5; ++i)
+    std::printf("%s%s %ld", i ? ", " : "  (", qPrintable(top[i].second), top[i].first);
   std::printf("%s\n", top.empty() ? "" : ")");
   std::vector<double> d;
   for (std::size_t i = 1; i < s.size(); ++i) d.push_back(s[i] - s[i - 1]);
@@ -335,7 +400,7 @@ void report(const Options& o, const std::string& display, bool own, const SleepC
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, &options)) {
-    std::fprintf(stderr, "usage: %s [--seconds N] [--warm-up N] [--own-xvfb]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--seconds N] [--warm-up N] [--own-xvfb] [--floor]\n", argv[0]);
     return 2;
   }
   OwnXvfb xvfb;
@@ -364,24 +429,45 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    velorix::ui::DeskProgram program;
-    velorix::Desk& desk = program.desk();
-    desk.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
-    desk.start();
-    if (desk.ended()) {
-      std::fprintf(stderr, "ui_idle_tick_x11: the desk ended at start-up\n");
-      return 1;
+    TickWatch ticks;
+    // The floor: one window and a precise timer whose tick does nothing.
+    std::optional<QWidget> window;
+    std::optional<velorix::ui::PreciseTimer> bare;
+    std::optional<velorix::ui::DeskProgram> program;
+    std::optional<OutputLight> light;
+    if (options.floor) {
+      window.emplace();
+      window->resize(400, 300);
+      window->show();
+      bare.emplace();
+      QObject::connect(&*bare, &velorix::ui::PreciseTimer::timeout, [&ticks] {
+        ticks.started();
+        ticks.ended();
+      });
+      bare->start(velorix::Hoofdblad::kOutputInterval);
+    } else {
+      program.emplace();
+      velorix::Desk& desk = program->desk();
+      desk.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+      desk.start();
+      if (desk.ended()) {
+        std::fprintf(stderr, "ui_idle_tick_x11: the desk ended at start-up\n");
+        return 1;
+      }
+      light.emplace(desk.Hoofdblad().Picture2, ticks);
     }
-    TickWatch ticks(desk.Hoofdblad().Picture2);
     Sample first{}, last{};
     QObject context;
     QTimer::singleShot(static_cast<int>(options.warmUp * 1000), Qt::PreciseTimer, &context, [&] {
       paints.counting = true;
       ticks.record(true);
+      tickWakes_.reserve(1 << 16);
+      SleepClock::tickWakeSamples = &tickWakes_;
       first = sampleNow();
     });
     QTimer::singleShot(static_cast<int>((options.warmUp + options.seconds) * 1000), Qt::PreciseTimer, &context, [&] {
       last = sampleNow();
+      SleepClock::tickWakeSamples = nullptr;
       ticks.record(false);
       paints.counting = false;
       // exit, not quit: quit would first close the windows, as their close
