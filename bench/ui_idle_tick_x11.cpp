@@ -46,7 +46,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,14 +143,8 @@ class OwnXvfb {
   pid_t pid_ = -1;
 };
 
-// Time the UI thread spends asleep in its event loop, and what it does in
-// each wake (from one sleep to the next). The GLib event loop (Qt's default
-// on Linux) lets the main context's poll function be wrapped: a poll that
-// may sleep (timeout not 0) counts as asleep. Without GLib (QT_NO_GLIB)
-// only the CPU time is measured.
-//
-// What the wakes so far did: busy time, split by whether an output tick ran
-// in the wake.
+// What the UI thread's wakes (from one sleep to the next) did so far, split
+// by whether an output tick ran in the wake.
 struct Wakes {
   double tickBusy = 0, otherBusy = 0;
   // In the tick's wakes: from the wake to the tick's start, and from the
@@ -162,6 +155,11 @@ struct Wakes {
   long paintsInTickWakes = 0, paintsInOtherWakes = 0;
 };
 
+// Time the UI thread spends asleep in its event loop, and what it does in
+// each wake. The GLib event loop (Qt's default on Linux) lets the main
+// context's poll function be wrapped: a poll that may sleep (timeout not 0)
+// counts as asleep. Without GLib (QT_NO_GLIB) only the CPU time is
+// measured.
 class SleepClock {
  public:
   bool install() {
@@ -177,19 +175,17 @@ class SleepClock {
     return true;
   }
   static double asleep() { return asleep_; }
-  // When the thread last woke (-1 while asleep).
-  static double awakeSince() { return awakeSince_; }
   static const Wakes& wakes() { return wakes_; }
-  // Counters the wakes are told apart by.
-  static inline long tickCount = 0;
-  // Where each tick wake's busy time goes while set.
-  static inline std::vector<double>* tickWakeSamples = nullptr;
-  static inline double tickEndedAt = -1;
+  // A tick starts now (ms); when the last one ended.
   static void tickStarted(double t) {
-    ++tickCount;
+    ++tickCount_;
     if (awakeSince_ >= 0) wakes_.wakeToTick += t - awakeSince_;
   }
+  static inline double tickEndedAt = -1;
+  // Paint events so far.
   static inline long paintCount = 0;
+  // Where each tick wake's busy time goes while set.
+  static inline std::vector<double>* tickWakeSamples = nullptr;
   const QString& dispatcher() const { return dispatcher_; }
   bool measured() const { return measured_; }
   const char* how() const { return how_; }
@@ -198,7 +194,7 @@ class SleepClock {
   static void sleep() {
     const double t = monotonicMs();
     if (awakeSince_ >= 0) {
-      const bool tick = tickCount != ticksAtWake_;
+      const bool tick = tickCount_ != ticksAtWake_;
       const long paints = paintCount - paintsAtWake_;
       (tick ? wakes_.tickBusy : wakes_.otherBusy) += t - awakeSince_;
       if (tick && tickEndedAt >= awakeSince_) wakes_.tickToSleep += t - tickEndedAt;
@@ -216,7 +212,7 @@ class SleepClock {
     asleepSince_ = -1;
     awakeSince_ = t;
     cpuAtWake_ = threadCpuMs();
-    ticksAtWake_ = tickCount;
+    ticksAtWake_ = tickCount_;
     paintsAtWake_ = paintCount;
   }
 
@@ -248,6 +244,7 @@ class SleepClock {
   static inline double asleepSince_ = -1;
   static inline double awakeSince_ = -1;
   static inline double cpuAtWake_ = 0;
+  static inline long tickCount_ = 0;
   static inline long ticksAtWake_ = 0;
   static inline long paintsAtWake_ = 0;
   static inline Wakes wakes_;

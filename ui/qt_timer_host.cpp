@@ -17,9 +17,15 @@ void fire(toolkit::Timer* timer) {
   timer->fire();
 }
 
-// The timer may be stopping (or dying) inside its own tick: it goes once
-// the tick is over.
-void retire(QObject* q) {
+// Stops the timer that runs `t` in `running`, if any. It may be stopping
+// (or dying) inside its own tick: it goes once the tick is over.
+template <typename Running>
+void retire(Running& running, const toolkit::Timer& t) {
+  auto it = running.find(&t);
+  if (it == running.end()) return;
+  auto* q = it->second;
+  running.erase(it);
+  q->stop();
   q->disconnect();
   q->deleteLater();
 }
@@ -35,10 +41,10 @@ QtTimerHost::~QtTimerHost() {
 
 void QtTimerHost::start(toolkit::Timer& t) {
   if (t.precise && startPrecise(t)) {
-    stopCoarse(t);
+    retire(timers_, t);
     return;
   }
-  stopPrecise(t);
+  retire(precise_, t);
   startCoarse(t);
 }
 
@@ -72,26 +78,8 @@ void QtTimerHost::startCoarse(toolkit::Timer& t) {
 }
 
 void QtTimerHost::stop(toolkit::Timer& t) {
-  stopCoarse(t);
-  stopPrecise(t);
-}
-
-void QtTimerHost::stopCoarse(const toolkit::Timer& t) {
-  auto it = timers_.find(&t);
-  if (it == timers_.end()) return;
-  QTimer* q = it->second;
-  timers_.erase(it);
-  q->stop();
-  retire(q);
-}
-
-void QtTimerHost::stopPrecise(const toolkit::Timer& t) {
-  auto it = precise_.find(&t);
-  if (it == precise_.end()) return;
-  PreciseTimer* p = it->second;
-  precise_.erase(it);
-  p->stop();
-  retire(p);
+  retire(timers_, t);
+  retire(precise_, t);
 }
 
 double QtTimerHost::now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1.0e6; }

@@ -34,8 +34,6 @@ class QtTimerHost : public QObject, public toolkit::TimerHost {
  private:
   bool startPrecise(toolkit::Timer& t);
   void startCoarse(toolkit::Timer& t);
-  void stopCoarse(const toolkit::Timer& t);
-  void stopPrecise(const toolkit::Timer& t);
 
   QElapsedTimer clock_;
   std::unordered_map<const toolkit::Timer*, QTimer*> timers_;
