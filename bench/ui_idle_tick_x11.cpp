@@ -390,6 +390,18 @@ void report(const Options& o, const std::string& display, bool own, const SleepC
   const auto [lo, hi] = std::minmax_element(d.begin(), d.end());
   std::printf("  output interval     mean %.4f ms, sd %.4f ms, min %.3f ms, max %.3f ms (%zu intervals, set to %d ms)\n",
               mean, sd, *lo, *hi, d.size(), velorix::Hoofdblad::kOutputInterval);
+  // A loaded machine that keeps the thread off the CPU now and then shows
+  // as a few far intervals: the spread without the farthest 1 %, and how
+  // many are off by more than half a millisecond.
+  std::vector<double> off;
+  for (double x : d) off.push_back(std::fabs(x - mean));
+  std::sort(off.begin(), off.end());
+  const std::size_t kept = off.size() - off.size() / 100;
+  double keptVar = 0;
+  for (std::size_t i = 0; i < kept; ++i) keptVar += off[i] * off[i];
+  const long far = std::count_if(off.begin(), off.end(), [](double x) { return x > 0.5; });
+  std::printf("                      sd %.4f ms without the farthest 1 %%; median |off| %.4f ms; %ld off by > 0.5 ms\n",
+              std::sqrt(keptVar / static_cast<double>(kept > 1 ? kept - 1 : 1)), off[off.size() / 2], far);
 }
 
 }  // namespace
