@@ -33,6 +33,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -96,7 +97,7 @@ bool parse(int argc, char** argv, Options* o) {
 }
 
 // An Xvfb of our own on the first free display (it writes the display's
-// number to a pipe once it listens), stopped when this goes.
+// number to a pipe once it listens), stopped when this goes (or dies).
 class OwnXvfb {
  public:
   OwnXvfb() = default;
@@ -116,6 +117,8 @@ class OwnXvfb {
     pid_ = fork();
     if (pid_ < 0) return {};
     if (pid_ == 0) {
+      // The server goes with this program, however it ends.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
       close(fds[0]);
       const int quiet = open("/dev/null", O_WRONLY);
       if (quiet >= 0) {
