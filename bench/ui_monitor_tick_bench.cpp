@@ -13,6 +13,10 @@
 //                            monitor window (an upper bound)
 //   BM_UiTickGrab            tick, then QWidget::grab() of the monitor
 //                            (renders every widget into a pixmap)
+//   BM_UiTickInABatch/N      as BM_UiTickRepaintChanged, the tick run as the
+//                            program's timer host runs it: in one
+//                            ChangeBatch, so each widget shows the tick's
+//                            last word once (Picture2 is not repainted)
 // The counter paints_per_tick says how many bar widgets were painted.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +28,7 @@
 #include "desk/hoofdblad.h"
 #include "desk/realout.h"
 #include "snapshot_rig.h"
+#include "ui/renderer/pending_changes.h"
 #include "ui/renderer/window_view.h"
 
 namespace velorix {
@@ -57,8 +62,13 @@ struct RenderedMonitor {
     tick(false);
     settle();
   }
-  void tick(bool odd, int changing = 32) {
+  void tick(bool odd, int changing = 32, bool batched = false) {
     for (int c = 0; c < changing; ++c) desk.state().Chase_Output[c] = odd ? 255 - c : c + 1;
+    if (!batched) {
+      desk.Hoofdblad().Timer1_Timer();
+      return;
+    }
+    ui::ChangeBatch batch;
     desk.Hoofdblad().Timer1_Timer();
   }
   // Runs what the event loop has pending, the update requests included.
@@ -66,12 +76,12 @@ struct RenderedMonitor {
 };
 
 template <typename Paint>
-void run(benchmark::State& state, Paint paint, int changing = 32) {
+void run(benchmark::State& state, Paint paint, int changing = 32, bool batched = false) {
   RenderedMonitor m;
   bool odd = false;
   const long before = m.counter.paints;
   for (auto _ : state) {
-    m.tick(odd = !odd, changing);
+    m.tick(odd = !odd, changing, batched);
     paint(m);
   }
   state.counters["paints_per_tick"] =
@@ -90,7 +100,12 @@ void BM_UiTickGrab(benchmark::State& state) {
   run(state, [](RenderedMonitor& m) { benchmark::DoNotOptimize(m.view->grab()); });
 }
 
+void BM_UiTickInABatch(benchmark::State& state) {
+  run(state, [](RenderedMonitor&) { RenderedMonitor::settle(); }, static_cast<int>(state.range(0)), true);
+}
+
 BENCHMARK(BM_UiTickRepaintChanged)->Arg(32)->Arg(8)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiTickInABatch)->Arg(32)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiTickRepaintWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiTickGrab)->Unit(benchmark::kMicrosecond);
 

@@ -9,25 +9,17 @@
 // was saved, Qt said no warning and the desk ended.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDate>
 #include <QDir>
-#include <QLocale>
 #include <QPixmap>
-#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "app/desk.h"
-#include "app/linux_system_info_tool.h"
 #include "desk/hoofdblad.h"
-#include "output/system_devices.h"
-#include "ui/app_icon.h"
-#include "ui/desk_follower.h"
-#include "ui/qt_dialogs.h"
+#include "ui/desk_program.h"
 #include "ui/qt_messages.h"
-#include "ui/qt_timer_host.h"
 #include "ui/renderer/renderer.h"
 #include "ui/renderer/window_view.h"
 
@@ -98,15 +90,7 @@ class SmokeRun {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Velorix");
-  QApplication::setApplicationVersion("10.0.43");
-  // One look on every desktop: Fusion with its light palette, against which
-  // the desk's own colours (cyan name boxes, green level boxes) were chosen.
-  QApplication::setStyle("Fusion");
-  QApplication::setPalette(QApplication::style()->standardPalette());
-  QApplication::setWindowIcon(velorix::ui::deskIcon());
-  // The desk decides when the program ends (Exit may be cancelled).
-  QApplication::setQuitOnLastWindowClosed(false);
+  velorix::ui::setUpDeskApplication();
 
   QCommandLineParser options;
   options.setApplicationDescription("The Velorix lighting desk.");
@@ -121,18 +105,9 @@ int main(int argc, char** argv) {
   std::optional<velorix::ui::MessageCapture> warnings;
   if (options.isSet(smokeOption)) warnings.emplace();
 
-  velorix::ui::QtTimerHost timers;
-  velorix::ui::QtDialogs dialogs;
-  velorix::LinuxSystemInfoTool systemInfo;
-  velorix::SystemDevices devices;
-  velorix::DeviceBackends backends = devices.backends();
-  velorix::Platform platform{timers, dialogs,
-                             [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); },
-                             &systemInfo, nullptr, &backends, nullptr};
-
-  velorix::Desk desk(platform);
-  velorix::ui::Renderer renderer;
-  velorix::ui::DeskFollower follow(desk, renderer);
+  velorix::ui::DeskProgram program;
+  velorix::Desk& desk = program.desk();
+  velorix::ui::Renderer& renderer = program.renderer();
   desk.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
 
   std::unique_ptr<SmokeRun> smoke;

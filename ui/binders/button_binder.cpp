@@ -129,7 +129,7 @@ void ButtonBinder::applyColours() {
     const QColor text = m.foreColour() == colours::kButtonText ? readableOn(back) : toQColor(m.foreColour());
     const QColor edge = back.darker(170);
     const QColor disabledText = text == QColor(Qt::white) ? back.lighter(150) : back.darker(160);
-    b->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+    setStyleSheetOf(b, QString("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
                              " border-radius: 3px; padding: 0 2px; }"
                              "QPushButton:hover { background-color: %4; }"
                              "QPushButton:pressed { background-color: %5; }"
@@ -143,9 +143,14 @@ void ButtonBinder::applyColours() {
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
     b->setPalette(pal);
   } else {
-    b->setStyleSheet(QString());
-    b->setPalette(QPalette());
-    if (m.foreColour() != colours::kButtonText) setRole(b, QPalette::ButtonText, toQColor(m.foreColour()));
+    setStyleSheetOf(b, QString());
+    // The application's palette, with the design's caption colour if it has
+    // one (Qt leaves an equal palette alone).
+    QPalette pal;
+    if (m.foreColour() != colours::kButtonText)
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(g, QPalette::ButtonText, toQColor(m.foreColour()));
+    b->setPalette(pal);
   }
   if (!m.picture().empty()) applyPicture();
 }

@@ -41,12 +41,14 @@ void ListBoxBinder::showSelection() {
   QListWidget* l = list();
   const int i = model()->listIndex();
   if (i < 0) {
-    l->setCurrentRow(-1);
-    l->clearSelection();
+    if (l->currentRow() != -1) l->setCurrentRow(-1);
+    if (!l->selectedItems().isEmpty()) l->clearSelection();
     return;
   }
+  QListWidgetItem* item = l->item(i);
+  if (l->currentRow() == i && item && item->isSelected()) return;  // shown already
   l->setCurrentRow(i);
-  l->scrollToItem(l->item(i));
+  l->scrollToItem(item);
 }
 
 void ListBoxBinder::resync() {

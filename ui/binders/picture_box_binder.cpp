@@ -2,6 +2,8 @@
 
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 #include "toolkit/picture_box.h"
 #include "ui/renderer/painted_widget.h"
 
@@ -36,9 +38,28 @@ void PictureBoxBinder::apply(Property what) {
     case Property::BackColour:
     case Property::ForeColour:
     case Property::Style:
-    case Property::Picture: widget()->update(); break;
+    case Property::Picture:
+      if (!showsModel()) widget()->update();
+      break;
     default: Binder::apply(what);
   }
+}
+
+namespace {
+bool sameOp(const DrawOp& a, const DrawOp& b) {
+  return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.colour == b.colour &&
+         a.text == b.text;
+}
+}  // namespace
+
+bool PictureBoxBinder::showsModel() const {
+  if (!painted_) return false;
+  const toolkit::PictureBox& m = *model();
+  const Look& l = *painted_;
+  return l.back == m.backColour() && l.fore == m.foreColour() && l.border == m.border &&
+         l.scaleLeft == m.scaleLeft() && l.scaleTop == m.scaleTop() && l.scaleWidth == m.scaleWidth() &&
+         l.scaleHeight == m.scaleHeight() && l.font == m.font() &&
+         std::equal(l.drawing.begin(), l.drawing.end(), m.drawing().begin(), m.drawing().end(), sameOp);
 }
 
 QRect PictureBoxBinder::innerRect() const {
@@ -60,6 +81,8 @@ QPointF PictureBoxBinder::toWidget(double x, double y) const {
 void PictureBoxBinder::paint(QPainter& p) {
   if (!control()) return;
   const toolkit::PictureBox& m = *model();
+  painted_ = Look{m.backColour(), m.foreColour(), m.border, m.scaleLeft(), m.scaleTop(), m.scaleWidth(),
+                  m.scaleHeight(), m.font(), m.drawing()};
   const QRect r = widget()->rect();
   p.fillRect(r, toQColor(m.backColour()));
   if (m.border) drawSunkenBorder(p, r, widget()->palette());

@@ -3,11 +3,11 @@
 // drawing (lines, boxes, filled boxes, text) mapped from the box's scale
 // onto its inner area. The pointer reaches MouseDown/Move/Up in twips from
 // the inner area's top left, and Click and DblClick.
-#include "ui/renderer/binder.h"
+#include <optional>
+#include <vector>
 
-namespace velorix::toolkit {
-class PictureBox;
-}
+#include "toolkit/picture_box.h"
+#include "ui/renderer/binder.h"
 
 namespace velorix::ui {
 
@@ -28,8 +28,20 @@ class PictureBoxBinder : public Binder {
   QPointF mouseOrigin() const override;
 
  private:
+  // What a paint draws; the widget is repainted only when the model's
+  // differs from what it last painted.
+  struct Look {
+    Colour back = 0, fore = 0;
+    bool border = false;
+    double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;
+    toolkit::Font font;
+    std::vector<toolkit::DrawOp> drawing;
+  };
   toolkit::PictureBox* model() const;
+  bool showsModel() const;
   void paint(QPainter& p);
+
+  std::optional<Look> painted_;
 };
 
 // The classic sunken 3-D border of boxes, two pixels wide.

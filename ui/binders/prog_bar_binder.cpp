@@ -27,9 +27,21 @@ void ProgBarBinder::apply(Property what) {
     case Property::Style:
     case Property::Drawing:
     case Property::BackColour:
-    case Property::ForeColour: widget()->update(); break;
+    case Property::ForeColour:
+      if (!showsModel()) widget()->update();
+      break;
     default: Binder::apply(what);
   }
+}
+
+bool ProgBarBinder::showsModel() const {
+  if (!painted_) return false;
+  const controls::ProgBar& m = *model();
+  const controls::ProgBar::Paint now = m.paint();
+  const Look& l = *painted_;
+  return l.borderStyle == m.BorderStyle() && l.back == m.BackColor() && l.paint.scaleWidth == now.scaleWidth &&
+         l.paint.scaleHeight == now.scaleHeight && l.paint.back == now.back && l.paint.hasBar == now.hasBar &&
+         (!now.hasBar || l.paint.bar == now.bar);
 }
 
 QRect ProgBarBinder::innerRect() const {
@@ -40,6 +52,8 @@ QRect ProgBarBinder::innerRect() const {
 void ProgBarBinder::paint(QPainter& p) {
   if (!control()) return;
   const controls::ProgBar& m = *model();
+  const controls::ProgBar::Paint paint = m.paint();
+  painted_ = Look{m.BorderStyle(), m.BackColor(), paint};
   const QRect r = widget()->rect();
   const QRect inner = innerRect();
   if (m.BorderStyle() == 1) {
@@ -52,7 +66,6 @@ void ProgBarBinder::paint(QPainter& p) {
     p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), shadow);
     p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), shadow);
   }
-  const controls::ProgBar::Paint paint = m.paint();
   if (paint.scaleWidth <= 0 || paint.scaleHeight <= 0) {
     p.fillRect(inner, toQColor(m.BackColor()));
     return;

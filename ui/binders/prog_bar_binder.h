@@ -2,11 +2,10 @@
 // The bar indicator (ProgBar): the model says what to paint (a background
 // box and a bar box in its Max - Min drawing scale); the binder maps that
 // onto the widget inside its border and paints it. A click is userClick.
-#include "ui/renderer/binder.h"
+#include <optional>
 
-namespace velorix::controls {
-class ProgBar;
-}
+#include "controls/prog_bar.h"
+#include "ui/renderer/binder.h"
 
 namespace velorix::ui {
 
@@ -23,8 +22,18 @@ class ProgBarBinder : public Binder {
   QPointF mouseOrigin() const override { return innerRect().topLeft(); }
 
  private:
+  // What a paint draws; the widget is repainted only when the model's
+  // differs from what it last painted.
+  struct Look {
+    std::int32_t borderStyle = 0;
+    Colour back = 0;
+    controls::ProgBar::Paint paint;
+  };
   controls::ProgBar* model() const;
+  bool showsModel() const;
   void paint(QPainter& p);
+
+  std::optional<Look> painted_;
 };
 
 }  // namespace velorix::ui

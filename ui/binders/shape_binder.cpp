@@ -27,14 +27,22 @@ void ShapeBinder::apply(Property what) {
     case Property::BackColour:
     case Property::ForeColour:
     case Property::Style:
-    case Property::Drawing: widget()->update(); break;
+    case Property::Drawing:
+      if (painted_ != lookOfModel()) widget()->update();
+      break;
     default: Binder::apply(what);
   }
+}
+
+ShapeBinder::Look ShapeBinder::lookOfModel() const {
+  const toolkit::Shape& m = *model();
+  return {m.form, m.filled, m.fillColour(), m.borderColour, m.borderWidth};
 }
 
 void ShapeBinder::paint(QPainter& p) {
   if (!control()) return;
   const toolkit::Shape& m = *model();
+  painted_ = lookOfModel();
   QRectF r = widget()->rect();
   if (m.form == Form::Square || m.form == Form::Circle) {
     const double side = std::min(r.width(), r.height());

@@ -2,11 +2,10 @@
 // Shapes: a rectangle, square, oval, circle or rounded rectangle, filled
 // with the back colour and outlined in the border colour, drawn on the
 // container below windowed controls.
-#include "ui/renderer/binder.h"
+#include <optional>
 
-namespace velorix::toolkit {
-class Shape;
-}
+#include "toolkit/picture_box.h"
+#include "ui/renderer/binder.h"
 
 namespace velorix::ui {
 
@@ -20,8 +19,20 @@ class ShapeBinder : public Binder {
   void apply(toolkit::Property what) override;
 
  private:
+  // What a paint draws; the widget is repainted only when the model's
+  // differs from what it last painted.
+  struct Look {
+    toolkit::Shape::Form form = toolkit::Shape::Form::Rectangle;
+    bool filled = false;
+    Colour fill = 0, border = 0;
+    int borderWidth = 0;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
   toolkit::Shape* model() const;
+  Look lookOfModel() const;
   void paint(QPainter& p);
+
+  std::optional<Look> painted_;
 };
 
 }  // namespace velorix::ui

@@ -126,7 +126,7 @@ void SliderBinder::placed() {
                                 : QString("width: 13px; margin: -%1px 0;").arg(overhang);
   const QString slotSize = vertical ? QString("width: %1px; margin: 7px 0;").arg(slot)
                                     : QString("height: %1px; margin: 0 7px;").arg(slot);
-  fader->setStyleSheet(QString("QSlider::groove:%1 { background: #4a4a4a; border: 1px solid #2e2e2e;"
+  setStyleSheetOf(fader, QString("QSlider::groove:%1 { background: #4a4a4a; border: 1px solid #2e2e2e;"
                                " border-radius: 2px; %2 }"
                                "QSlider::handle:%1 { background: %3; border: 1px solid #5c5c5c;"
                                " border-radius: 2px; %4 }"

@@ -49,11 +49,35 @@ MouseButton toMouseButtons(Qt::MouseButtons b) {
   return static_cast<MouseButton>(bits);
 }
 
+namespace {
+
+// The order a widget takes the model's properties in: range before value,
+// items before the selection, geometry (and visibility) last. ForeColour
+// and Visible are shown with BackColour and Geometry.
+constexpr Property kShowOrder[] = {
+    Property::Style, Property::Font, Property::BackColour, Property::Range, Property::Items,
+    Property::Value, Property::ListIndex, Property::Checked, Property::Text, Property::Selection,
+    Property::Locked, Property::Picture, Property::Drawing, Property::Custom, Property::Shortcut,
+    Property::ToolTip, Property::Enabled, Property::Geometry};
+
+Property shownWith(Property p) {
+  switch (p) {
+    case Property::ForeColour: return Property::BackColour;
+    case Property::Visible: return Property::Geometry;
+    default: return p;
+  }
+}
+
+constexpr std::uint32_t bit(Property p) { return std::uint32_t{1} << static_cast<unsigned>(p); }
+
+}  // namespace
+
 Binder::Binder(Control& control, WindowView& view) : control_(&control), view_(&view) {
   control.addObserver(this);
 }
 
 Binder::~Binder() {
+  PendingChanges::instance().drop(*this);
   if (control_) control_->removeObserver(this);
   // The widget goes with its binder: its event hooks point here.
   delete widget_.data();
@@ -67,12 +91,8 @@ void Binder::realize(QWidget* parent) {
   watch(widget_);
   if (QWidget* f = focusTarget()) f->setFocusPolicy(control_->focusable() ? Qt::StrongFocus : Qt::NoFocus);
   Writing w(this);
-  // Range before value, items before the selection, geometry last.
-  for (Property p : {Property::Style, Property::Font, Property::BackColour, Property::Range,
-                     Property::Items, Property::Value, Property::ListIndex, Property::Checked,
-                     Property::Text, Property::Selection, Property::Locked, Property::Picture,
-                     Property::Drawing, Property::Custom, Property::ToolTip, Property::Enabled})
-    apply(p);
+  for (Property p : kShowOrder)
+    if (p != Property::Geometry) apply(p);
   place();
 }
 
@@ -80,8 +100,17 @@ void Binder::place() {
   if (!control_ || !widget_) return;
   QWidget* parent = view_->parentFor(*control_);
   if (parent && widget_->parentWidget() != parent) widget_->setParent(parent);
-  widget_->setGeometry(scale().rect(control_->geometry()));
-  widget_->setVisible(control_->visible());
+  const QRect r = scale().rect(control_->geometry());
+  if (widget_->geometry() != r) widget_->setGeometry(r);
+  // A widget not yet shown or hidden on purpose would come up with its
+  // parent: it is told either way once.
+  const bool visible = control_->visible();
+  if (!widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) || widget_->isHidden() == visible)
+    widget_->setVisible(visible);
+  // Size-dependent looks (fitted captions, icons, a fader's cap) follow a
+  // new size only.
+  if (placedSize_ == r.size()) return;
+  placedSize_ = r.size();
   placed();
 }
 
@@ -96,8 +125,14 @@ void Binder::takeFocus() {
 void Binder::apply(Property what) {
   if (!control_ || !widget_) return;
   switch (what) {
-    case Property::ToolTip: widget_->setToolTip(qs(control_->toolTip())); break;
-    case Property::Enabled: widget_->setEnabled(control_->enabled()); break;
+    case Property::ToolTip: {
+      const QString tip = qs(control_->toolTip());
+      if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+      break;
+    }
+    case Property::Enabled:
+      if (widget_->testAttribute(Qt::WA_ForceDisabled) == control_->enabled()) widget_->setEnabled(control_->enabled());
+      break;
     case Property::Visible:
     case Property::Geometry: place(); break;
     case Property::Font: applyFont(); break;
@@ -108,18 +143,32 @@ void Binder::apply(Property what) {
   }
 }
 
-void Binder::applyFont() { widget_->setFont(toQFont(control_->font())); }
+void Binder::applyFont() { setFontOf(widget_, toQFont(control_->font())); }
 
 void Binder::fitFont(const QString& caption, int margin) {
   if (!control_ || !widget_) return;
-  widget_->setFont(fittedFont(toQFont(control_->font()), caption, widget_->width() - margin));
+  setFontOf(widget_, fittedFont(toQFont(control_->font()), caption, widget_->width() - margin));
 }
 
 void Binder::controlChanged(Control& c, Property what) {
   if (&c != control_ || !widget_) return;
-  if (echoes(what) && (inUser_ > 0 || holding())) return;  // shown after the action
+  changed_ |= bit(shownWith(what));
+  PendingChanges& pending = PendingChanges::instance();
+  if (pending.batching()) pending.mark(*this);
+  else showChanges();
+}
+
+void Binder::showChanges() {
+  const std::uint32_t changed = changed_;
+  changed_ = 0;
+  if (!changed || !control_ || !widget_) return;
   Writing w(this);
-  apply(what);
+  for (Property p : kShowOrder) {
+    if (!(changed & bit(p))) continue;
+    if (echoes(p) && (inUser_ > 0 || holding())) continue;  // shown after the action, or on release
+    apply(p);
+    if (!control_ || !widget_) return;
+  }
 }
 
 void Binder::controlDestroyed(Control& c) {

@@ -4,6 +4,12 @@
 // the model sets, and turns what the operator does on the widget into the
 // control's operator actions (userClick, userDrag, userKey...).
 //
+// Once per event, only what differs: inside an event's ChangeBatch the
+// control's notifications only mark which properties changed; the binder
+// shows them when the batch ends (see pending_changes.h), each where the
+// model's state differs from what the widget shows. Outside a batch a
+// change is shown at once, as differentially.
+//
 // No echo, no fight with the hand: while an operator action runs, the
 // model's changes to what that widget itself changes (a fader's value, a
 // box's text) are not pushed back into it; the widget shows the model again
@@ -13,9 +19,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 
 #include "toolkit/control.h"
 #include "ui/renderer/look.h"
+#include "ui/renderer/pending_changes.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -90,10 +98,12 @@ class Binder : public QObject, public toolkit::ControlObserver {
   virtual bool takesEnter() const { return false; }
 
   // Runs an operator action on the control (nothing once it is gone), then
-  // shows the model's state again unless the widget is held.
+  // shows the model's state again unless the widget is held; what the
+  // action changed elsewhere is shown when it is over (one batch).
   template <typename F>
   void user(F&& action) {
     if (!control_) return;
+    ChangeBatch batch;
     ++inUser_;
     action(*control_);
     --inUser_;
@@ -124,9 +134,13 @@ class Binder : public QObject, public toolkit::ControlObserver {
   const TwipScale& scale() const;
 
  private:
+  friend class PendingChanges;
   void controlChanged(toolkit::Control& c, toolkit::Property what) override;
   void controlDestroyed(toolkit::Control& c) override;
   bool mouseEvent(QWidget* source, QMouseEvent* e);
+  // Shows the properties marked since the last time, in the order realize()
+  // shows them; echoing ones wait while the operator acts or holds.
+  void showChanges();
 
   toolkit::Control* control_;
   WindowView* view_;
@@ -134,6 +148,9 @@ class Binder : public QObject, public toolkit::ControlObserver {
   int inUser_ = 0;
   int writing_ = 0;
   bool afterDoubleClick_ = false;
+  std::uint32_t changed_ = 0;  // one bit per Property
+  bool queued_ = false;        // waiting in PendingChanges
+  QSize placedSize_;           // the size placed() last saw; invalid before
 };
 
 // The character code a key press carries for KeyPress (13 Enter, 8

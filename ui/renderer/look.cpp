@@ -64,12 +64,24 @@ QColor toQColor(Colour c, const QPalette& palette) {
 QColor toQColor(Colour c) { return toQColor(c, QGuiApplication::palette()); }
 
 void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-  QPalette p = w->palette();
+  const bool textRole = role == QPalette::Text || role == QPalette::WindowText || role == QPalette::ButtonText;
+  const QPalette& now = w->palette();
+  // Already the widget's own colour (set, not inherited) in every group.
+  auto has = [&](QPalette::ColorGroup g) { return now.isBrushSet(g, role) && now.color(g, role) == c; };
+  if (has(QPalette::Active) && has(QPalette::Inactive) && (textRole || has(QPalette::Disabled))) return;
+  QPalette p = now;
   p.setColor(QPalette::Active, role, c);
   p.setColor(QPalette::Inactive, role, c);
-  const bool textRole = role == QPalette::Text || role == QPalette::WindowText || role == QPalette::ButtonText;
   if (!textRole) p.setColor(QPalette::Disabled, role, c);
   w->setPalette(p);
+}
+
+void setFontOf(QWidget* w, const QFont& f) {
+  if (w->font() != f) w->setFont(f);
+}
+
+void setStyleSheetOf(QWidget* w, const QString& sheet) {
+  if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
 }
 
 QColor readableOn(const QColor& back) {

@@ -44,6 +44,11 @@ bool systemRole(Colour c, QPalette::ColorRole* role);
 // Sets `role` of every colour group to `c` (the disabled group keeps its
 // text colours so that disabled controls still look disabled).
 void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c);
+// Gives `w` the font `f` unless it has it already.
+void setFontOf(QWidget* w, const QFont& f);
+// Gives `w` the style sheet `sheet` unless it has it already (a new sheet
+// polishes the widget again).
+void setStyleSheetOf(QWidget* w, const QString& sheet);
 // Black or white, whichever reads better on `back`.
 QColor readableOn(const QColor& back);
 

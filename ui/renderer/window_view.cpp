@@ -16,6 +16,7 @@
 #include "ui/renderer/binder.h"
 #include "ui/renderer/binder_factory.h"
 #include "ui/renderer/menu_binder.h"
+#include "ui/renderer/pending_changes.h"
 
 namespace velorix::ui {
 
@@ -196,6 +197,10 @@ void WindowView::showPopup() {
 
 void WindowView::windowChanged(toolkit::Window& w, WindowEvent what) {
   if (&w != window_) return;
+  // The focus goes to a control as it is now (shown, enabled); a window
+  // comes to the front, or a menu pops up, over what the event did so far.
+  if (what == WindowEvent::Focus || what == WindowEvent::BroughtToFront || what == WindowEvent::PopupMenu)
+    PendingChanges::instance().flush();
   switch (what) {
     case WindowEvent::Caption: applyCaption(); break;
     case WindowEvent::Size: applySize(); break;
@@ -230,6 +235,7 @@ bool WindowView::clientMouse(QMouseEvent* e) {
   // on): what arrives here hit no control.
   if (!window_) return false;
   const double x = scale_.twips(e->position().x()), y = scale_.twips(e->position().y());
+  ChangeBatch batch;
   switch (e->type()) {
     case QEvent::MouseButtonPress: window_->userMouseDown(toMouseButton(e->button()), x, y); break;
     case QEvent::MouseMove: window_->userMouseMove(toMouseButtons(e->buttons()), x, y); break;
@@ -245,7 +251,10 @@ bool WindowView::clientMouse(QMouseEvent* e) {
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {
-  if (window_ && window_->shown()) window_->userClose();
+  if (window_ && window_->shown()) {
+    ChangeBatch batch;
+    window_->userClose();
+  }
   // The close box only asks: the view goes when the model window unloads
   // (the renderer then detaches it) or hides.
   if (!window_ || !window_->loaded()) e->accept();
@@ -273,6 +282,7 @@ void WindowView::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (pressDialogButton(code, false)) return;
+  ChangeBatch batch;
   window_->userKey(code);
 }
 
@@ -282,6 +292,7 @@ bool WindowView::pressDialogButton(int code, bool controlTakesEnter) {
   if (code == toolkit::kKeyEnter && !controlTakesEnter) target = window_->defaultButton;
   if (code == toolkit::kKeyEscape) target = window_->cancelButton;
   if (!target) return false;
+  ChangeBatch batch;
   if (Binder* b = binder(*target)) b->click();
   else target->userClick();
   return true;

@@ -1,0 +1,31 @@
+#include "ui/desk_program.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QStyle>
+
+#include "ui/app_icon.h"
+
+namespace velorix::ui {
+
+void setUpDeskApplication() {
+  QApplication::setApplicationName("Velorix");
+  QApplication::setApplicationVersion("10.0.43");
+  // One look on every desktop: Fusion with its light palette, against which
+  // the desk's own colours (cyan name boxes, green level boxes) were chosen.
+  QApplication::setStyle("Fusion");
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  QApplication::setWindowIcon(deskIcon());
+  // The desk decides when the program ends (Exit may be cancelled).
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+DeskProgram::DeskProgram()
+    : backends_(devices_.backends()),
+      desk_(Platform{timers_, dialogs_,
+                     [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); },
+                     &systemInfo_, nullptr, &backends_, nullptr}),
+      follow_(desk_, renderer_) {}
+
+}  // namespace velorix::ui
