@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/numbers.h"
+#include "toolkit/design.h"
 
 namespace velorix::controls {
 
@@ -112,6 +113,19 @@ ProgBar::Paint ProgBar::paint() const {
     p.bar = {0, 0, a, h, barColor_};
   }
   return p;
+}
+
+void ProgBar::applyKindDesign(const toolkit::ControlDesign& d) {
+  if (d.vertical) setVertical(true);
+  if (d.accent) setBarColor(*d.accent);
+  if (d.range) {
+    // Through the rules in an order that lets any range in: Min down
+    // first, then Max, then Min up to its place.
+    setMin(0);
+    setMax(d.range->max);
+    setMin(d.range->min);
+  }
+  if (d.value) setValue(*d.value);
 }
 
 void ProgBar::readProperties(const PropertyReader& read) {

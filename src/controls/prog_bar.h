@@ -41,6 +41,10 @@ class ProgBar : public CustomControl {
 
   // Click is the toolkit's onClick, raised by userClick().
 
+  // A design row's bar settings: `vertical`, `accent` (the bar colour),
+  // `range` (Min and Max) and `value`, each through its rule.
+  void applyKindDesign(const toolkit::ControlDesign& d) override;
+
   // What a repaint draws, in the drawing scale: both the width and the
   // height of the inner area span Max - Min units, (0, 0) at the top left.
   // The background box is filled first, then the bar box when there is one;

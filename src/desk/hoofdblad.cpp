@@ -113,6 +113,7 @@ Hoofdblad::Hoofdblad(Desk& desk) : DeskWindow(desk, kName, "DMX 512 Main Desk") 
   toolkit::applyDesign(*this, kWindow, kDesign);
   wireEvents();
   registerState("Submix_File", toolkit::stateRef(Submix_File));
+  registerState("Chase_File", toolkit::stateRef(Chase_File));
 }
 
 void Hoofdblad::wireEvents() {
@@ -274,9 +275,8 @@ void Hoofdblad::Save_As_Project_Click() {}
 void Hoofdblad::SaveProject_Click() {}
 void Hoofdblad::saveshow_Click() {}
 void Hoofdblad::loadshow_Click() {}
-void Hoofdblad::SaveChase_Click() {}
-void Hoofdblad::LoadChase_Click() {}
-// The patch and submix file commands are in files/main_desk_files.cpp.
+// The patch and submix file commands are in files/main_desk_files.cpp, the
+// chase file commands in files/chase_commands.cpp.
 
 // --- Stopping -----------------------------------------------------------------------------
 
