@@ -57,8 +57,16 @@ void Chases::Step_Redraw() {
   LogSlider4.setValue(s.Step_Fade[st][c]);
   LogSlider3.setValue(s.Step_Time[st][c]);
 
-  // 3. The moving-light channels, only while their part is shown.
+  // 3. The moving-light channels and the pads, only while their part is shown.
   if (!Moving_Shown) return;
+  showMovingChannels();
+  Pad_Redraw();
+  showStepOnPads();
+}
+
+void Chases::showMovingChannels() {
+  const DeskState& s = state();
+  const int st = step(), c = chase();
   for (int n = kFaderChannels; n < kChaseChannels; ++n) {
     const int f = s.Chase_Functions[n][st][c];
     if (f == chase::kFade || f == chase::kStep) {
@@ -71,8 +79,6 @@ void Chases::Step_Redraw() {
       Picture1[n].setBackColour(colours::kWhite);
     }
   }
-  Pad_Redraw();
-  showStepOnPads();
 }
 
 void Chases::Chase_Redraw() {

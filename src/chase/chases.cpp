@@ -327,11 +327,15 @@ void Chases::Exit_Click() {
 
 // --- The moving-light part -------------------------------------------------------
 
+// Showing the part does not show the step again (nothing is stored), but
+// its channels' function buttons, boxes and tints tell the step shown
+// rather than what they last showed.
 void Chases::setMovingShown(bool shown) {
   Moving_Shown = shown;
   Show_Moving.setText(shown ? "Hide Moving" : "Show Moving");
   setClientSize(width(), shown ? kMovingHeight : kEditingHeight);
   mnuFixture.setVisible(shown);
+  if (shown) showMovingChannels();
 }
 
 void Chases::Show_Moving_Click() { setMovingShown(!Moving_Shown); }

@@ -258,6 +258,9 @@ class Chases : public DeskWindow {
   // The pads of a step shown while the moving-light part is up; they come
   // with the pads work.
   void showStepOnPads();
+  // The function buttons, mapping boxes and tints of chase channels 18..23
+  // for the step shown (stores nothing).
+  void showMovingChannels();
   void setMovingShown(bool shown);
 
   int redrawing_ = 0;  // depth of Step_Redraw / Chase_Redraw
