@@ -8,8 +8,11 @@
 // with the renderer of today.
 //
 //   BM_ChaseFadeTickModel      the tick in the model alone (no renderer)
-//   BM_UiChaseFadeTickRepaint  the tick, then the pending paint is done now
-//                              (the event loop's update request)
+//   BM_UiChaseFadeTickRepaint/M  the tick, then the pending paint is done
+//                              now (the event loop's update request); M = 1
+//                              with the moving-light part shown, so that
+//                              the indicators of channels 19..24 are painted
+//                              too
 // The counter paints_per_tick says how many widgets were painted.
 #include <benchmark/benchmark.h>
 
@@ -75,6 +78,7 @@ void BM_UiChaseFadeTickRepaint(benchmark::State& state) {
   fadingChase(rig.desk.state());
   Chases& wing = rig.desk.window<Chases>();
   wing.show();
+  if (state.range(0) == 1) wing.Show_Moving.userClick();
   QApplication::processEvents();
   wing.Chase_Plus.userClick();
   wing.Chase_Go_Button.userClick();
@@ -95,7 +99,7 @@ void BM_UiChaseFadeTickRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ChaseFadeTickModel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UiChaseFadeTickRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiChaseFadeTickRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velorix

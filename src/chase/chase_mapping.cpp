@@ -11,6 +11,15 @@
 
 namespace velorix {
 
+namespace {
+
+void sayChannelError(Desk& desk) {
+  desk.dialogs().message(" Channel Values must be between 1 - 32", toolkit::MsgIcon::Warning, toolkit::MsgButtons::OK,
+                         " Channel Error");
+}
+
+}  // namespace
+
 void Chases::Text1_Click(int Index) { Text1[Index].selectAll(); }
 
 void Chases::Text1_Change(int Index) {
@@ -19,9 +28,7 @@ void Chases::Text1_Change(int Index) {
   const std::string text = Text1[i].text();
   if (!isNumeric(text)) {
     // Not a number: said unless the box was emptied; the mapping comes back.
-    if (!text.empty())
-      desk().dialogs().message(" Channel Values must be between 1 - 32", toolkit::MsgIcon::Warning,
-                               toolkit::MsgButtons::OK, " Channel Error");
+    if (!text.empty()) sayChannelError(desk());
     Text1[i].setText(plainText(s.Chase_Channel_Map[i] + 1));
     return;
   }
@@ -29,8 +36,7 @@ void Chases::Text1_Change(int Index) {
   const long long d = v > 0 && v < 33 ? nearest(v - 1) : -1;
   if (d < 0 || d > 31) {
     // A number out of range: the box (through this handler) maps desk channel 32.
-    desk().dialogs().message(" Channel Values must be between 1 - 32", toolkit::MsgIcon::Warning,
-                             toolkit::MsgButtons::OK, " Channel Error");
+    sayChannelError(desk());
     Text1[i].setText("32");
     return;
   }
