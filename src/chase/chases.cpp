@@ -187,16 +187,16 @@ const chase::ShapeDesign kShapes[] = {
 Chases::Chases(Desk& desk) : DeskWindow(desk, kName, "Chase Desk") {
   toolkit::applyDesign(*this, kWindow, kDesign);
   // The moving-light strips 19..23 follow strip 18 at the strips' pitch.
+  const auto follow = [](toolkit::Control& c, const toolkit::Control& first, double dx) {
+    toolkit::Rect r = first.geometry();
+    r.left += dx;
+    c.setGeometry(r);
+  };
   for (int n = 19; n < kChaseChannels; ++n) {
     const double dx = (n - 18) * kStripPitch;
-    const auto follow = [dx](toolkit::Control& c, const toolkit::Control& first) {
-      toolkit::Rect r = first.geometry();
-      r.left += dx;
-      c.setGeometry(r);
-    };
-    follow(Picture1[n], Picture1[18]);
-    follow(Ch_Function[n], Ch_Function[18]);
-    follow(Text1[n], Text1[18]);
+    follow(Picture1[n], Picture1[18], dx);
+    follow(Ch_Function[n], Ch_Function[18], dx);
+    follow(Text1[n], Text1[18], dx);
   }
   chase::applyShapes(*this, kShapes);
   mnuFixture.setVisible(false);
