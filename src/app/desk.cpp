@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chase/chases.h"
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
 #include "desk/realout.h"
@@ -43,6 +44,7 @@ Desk::Desk(Platform platform)
   registerWindow<class editpatchlist>();
   registerWindow<class Channel_Names>();
   registerWindow<class flash_buts>();
+  registerWindow<class Chases>();
 }
 
 Desk::~Desk() {

@@ -113,6 +113,7 @@ Hoofdblad::Hoofdblad(Desk& desk) : DeskWindow(desk, kName, "DMX 512 Main Desk") 
   toolkit::applyDesign(*this, kWindow, kDesign);
   wireEvents();
   registerState("Submix_File", toolkit::stateRef(Submix_File));
+  registerState("Chase_File", toolkit::stateRef(Chase_File));
 }
 
 void Hoofdblad::wireEvents() {
@@ -272,9 +273,9 @@ void Hoofdblad::Aboutmenu_Click() { desk().overschuif().show(); }
 void Hoofdblad::loadproject_Click() {}
 void Hoofdblad::Save_As_Project_Click() {}
 void Hoofdblad::SaveProject_Click() {}
-void Hoofdblad::SaveChase_Click() {}
-void Hoofdblad::LoadChase_Click() {}
-// The patch and submix file commands are in files/main_desk_files.cpp.
+// The patch and submix file commands are in files/main_desk_files.cpp, the
+// show file commands in files/show_commands.cpp, the chase file commands in
+// files/chase_commands.cpp.
 
 // --- Stopping -----------------------------------------------------------------------------
 

@@ -97,6 +97,7 @@ class Hoofdblad : public DeskWindow {
 
   // --- Current file names the main desk keeps (files/) -----------------------------------
   std::string Submix_File;
+  std::string Chase_File;
 
   // --- Start-up and reset (init_desk.cpp, reset_desk.cpp) ------------------------------
   // Fills the desk state with its start-up values and sets the panel texts.
@@ -126,7 +127,7 @@ class Hoofdblad : public DeskWindow {
   void blackbutt_Click();
   void Clearall_Click();
   void Command21_Click();
-  void Command3_Click();   // shows the chase wing (comes with the chase work)
+  void Command3_Click();   // shows the chase wing
   void Command22_Click();  // shows the output monitor
 
   // --- Submix memory (submix_memory.cpp) -----------------------------------------------
@@ -146,8 +147,8 @@ class Hoofdblad : public DeskWindow {
   void SaveProject_Click();      // project file work
   void saveshow_Click();         // show file work
   void loadshow_Click();         // show file work
-  void SaveChase_Click();        // chase file work
-  void LoadChase_Click();        // chase file work
+  void SaveChase_Click();        // files/chase_commands.cpp
+  void LoadChase_Click();        // files/chase_commands.cpp
   void Save_Submix_Click();      // submix file work
   void Load_Submix_Click();      // submix file work
   void eruit_Click();
@@ -157,7 +158,7 @@ class Hoofdblad : public DeskWindow {
   void savepatch_Click();        // patch file work
   void realoutput_Click();
   void Channel_Edit_Click();     // channel properties work
-  void Chase_Screen_Click();     // chase wing work
+  void Chase_Screen_Click();     // shows the chase wing
   void Project_info_Click();     // project information work
   void Aboutmenu_Click();
 
