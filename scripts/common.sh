@@ -8,6 +8,7 @@ VELORIX_PACKAGES=(
   qt6-base-dev qt6-svg-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev clang
   libftdi1-dev
+  ola libola-dev
   xvfb xauth fonts-dejavu-core
   # The renderer's first choice for the design's sans-serif (Arial metrics).
   fonts-liberation2
