@@ -2,6 +2,7 @@
 // A scriptable OLA daemon for the tests and the scenario runner: running or
 // not, failing with an error text of OLA's, and what reached each universe.
 // Safe to drive from another thread than the sender's.
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -12,14 +13,14 @@ namespace velorix::network {
 
 class FakeOlaBackend final : public OlaBackend {
  public:
-  bool available() const override { return available_; }
+  bool available() const override { return available_.load(); }
   OlaResult connect() override;
   OlaResult send(unsigned universe, const DmxFrame& frame) override;
   void disconnect() override;
 
   // --- Scripting -----------------------------------------------------------
-  // A build without OLA: nothing is available (set before the output is made).
-  void setAvailable(bool on) { available_ = on; }
+  // A build without OLA: network output is not available.
+  void setAvailable(bool on) { available_.store(on); }
   // The daemon runs, or has gone away (a connection open now is lost).
   void setDaemonRunning(bool on);
   // Every connect and send fails with OLA's words `error` / nothing fails.
@@ -38,7 +39,7 @@ class FakeOlaBackend final : public OlaBackend {
 
  private:
   mutable std::mutex mutex_;
-  bool available_ = true;
+  std::atomic<bool> available_{true};
   bool running_ = true;
   bool connected_ = false;
   std::string error_;

@@ -15,9 +15,8 @@ std::string statusText(bool available, const NetworkSettings& wanted, const Link
 }
 
 OlaOutput::OlaOutput(std::unique_ptr<OlaBackend> backend)
-    : backend_(backend ? std::move(backend) : std::make_unique<MissingOlaBackend>()),
-      available_(backend_->available()) {
-  if (!available_) status_.state = sender_.published.state = LinkState::NotAvailable;
+    : backend_(backend ? std::move(backend) : std::make_unique<MissingOlaBackend>()) {
+  if (!available()) status_.state = sender_.published.state = LinkState::NotAvailable;
 }
 
 OlaOutput::~OlaOutput() { stopSenderThread(); }
@@ -37,7 +36,7 @@ void OlaOutput::apply(const NetworkSettings& wanted) {
   int universe = wanted.universe;
   if (universe < kFirstUniverse || universe > kLastUniverse) universe = kFirstUniverse;
   universe_.store(universe, std::memory_order_relaxed);
-  enabled_.store(wanted.enabled && available_, std::memory_order_release);
+  enabled_.store(wanted.enabled && available(), std::memory_order_release);
 }
 
 LinkStatus OlaOutput::status() const {

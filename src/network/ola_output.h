@@ -72,7 +72,7 @@ class OlaOutput {
   OlaOutput(const OlaOutput&) = delete;
   OlaOutput& operator=(const OlaOutput&) = delete;
 
-  bool available() const { return available_; }
+  bool available() const { return backend_->available(); }
 
   // --- The output tick ---------------------------------------------------
   // Copies the frame for the sender and tells it the output interval.
@@ -105,7 +105,6 @@ class OlaOutput {
   void publish(const LinkStatus& status);
 
   const std::unique_ptr<OlaBackend> backend_;
-  const bool available_;
   FrameMailbox mailbox_;
   std::atomic<bool> enabled_{false};
   std::atomic<int> universe_{kFirstUniverse};

@@ -20,7 +20,7 @@ void OlaOutput::stepSender(std::int64_t nowNs) {
     s.lastFrameNumber = number;
     s.haveFrame = true;
   }
-  if (!available_) return publish({LinkState::NotAvailable, universe, {}});
+  if (!available()) return publish({LinkState::NotAvailable, universe, {}});
   if (!enabled) {
     if (s.connected) backend_->disconnect();
     s.connected = false;
