@@ -17,9 +17,12 @@ std::string escaped(std::string_view value) {
   std::string out;
   out.reserve(value.size());
   for (char c : value) {
-    if (c == '\\') out += "\\\\";
+    // A blank right after '=' would be taken for layout: the first one is escaped.
+    if (c == ' ' && out.empty()) out += "\\s";
+    else if (c == '\\') out += "\\\\";
     else if (c == '\n') out += "\\n";
     else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
     else out += c;
   }
   return out;
@@ -36,6 +39,8 @@ std::string unescaped(std::string_view value) {
     const char next = value[++i];
     if (next == 'n') out += '\n';
     else if (next == 'r') out += '\r';
+    else if (next == 't') out += '\t';
+    else if (next == 's') out += ' ';
     else if (next == '\\') out += '\\';
     else (out += '\\') += next;  // an unknown escape stays as written
   }
@@ -72,13 +77,15 @@ UserSettings::UserSettings(std::filesystem::path file) : file_(std::move(file)) 
   }
   std::string line;
   while (std::getline(in, line)) {
-    const std::string_view l = trimmed(line);
+    std::string_view l = line;
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
     if (l.empty() || l.front() == '#') continue;
     const std::size_t eq = l.find('=');
     if (eq == std::string_view::npos) continue;
     const std::string_view key = trimmed(l.substr(0, eq));
     if (!validKey(key)) continue;
-    // The value runs to the end of the line; blanks after '=' are not part of it.
+    // The value runs to the end of the line; blanks right after '=' are not part of it.
     std::string_view value = l.substr(eq + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     values_[std::string(key)] = unescaped(value);

@@ -7,8 +7,9 @@
 // of its own ("network.universe"); keys it does not know are kept as read.
 //
 // Keys are letters, digits and . _ -; a value is any text on one line, with
-// \n, \r and \\ standing for a line break, a carriage return and a
-// backslash. Lines starting with # and blank lines are passed over; so is a
+// \n, \r, \t, \s and \\ standing for a line break, a carriage return, a
+// tab, a blank and a backslash (the file escapes a blank only where it would
+// be taken for layout, at the start of a value). Lines starting with # and blank lines are passed over; so is a
 // line that is not a key=value line (a damaged file loses only that line).
 #include <filesystem>
 #include <map>

@@ -5,6 +5,7 @@ namespace velorix::network {
 OlaResult FakeOlaBackend::connect() {
   std::lock_guard lock(mutex_);
   connected_ = false;
+  ++attempts_;
   if (!available_) return OlaResult::failed("network output is not available");
   if (!running_) return OlaResult::noDaemon();
   if (!error_.empty()) return OlaResult::failed(error_);
@@ -56,6 +57,11 @@ bool FakeOlaBackend::connected() const {
 long FakeOlaBackend::connects() const {
   std::lock_guard lock(mutex_);
   return connects_;
+}
+
+long FakeOlaBackend::attempts() const {
+  std::lock_guard lock(mutex_);
+  return attempts_;
 }
 
 long FakeOlaBackend::frames() const {

@@ -30,6 +30,7 @@ class FakeOlaBackend final : public OlaBackend {
   // --- Readings ------------------------------------------------------------
   bool connected() const;
   long connects() const;        // successful connections so far
+  long attempts() const;        // connections asked for, refused ones too
   long frames() const;          // frames the daemon took, every universe
   long frames(unsigned universe) const;
   // The last frame of that universe (all zero if none came).
@@ -44,6 +45,7 @@ class FakeOlaBackend final : public OlaBackend {
   bool connected_ = false;
   std::string error_;
   long connects_ = 0;
+  long attempts_ = 0;
   long frames_ = 0;
   unsigned lastUniverse_ = 0;
   std::map<unsigned, DmxFrame> universes_;
