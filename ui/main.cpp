@@ -16,12 +16,16 @@
 #include <QStyle>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "app/desk.h"
 #include "app/linux_system_info_tool.h"
+#include "base/user_settings.h"
 #include "desk/hoofdblad.h"
+#include "network/network_settings.h"
+#include "network/ola_output.h"
 #include "output/system_devices.h"
 #include "ui/app_icon.h"
 #include "ui/desk_follower.h"
@@ -126,9 +130,13 @@ int main(int argc, char** argv) {
   velorix::LinuxSystemInfoTool systemInfo;
   velorix::SystemDevices devices;
   velorix::DeviceBackends backends = devices.backends();
+  // The user's settings of the additions, and the OLA output with its sender thread.
+  velorix::UserSettings settings(velorix::userSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  velorix::network::OlaOutput network(velorix::network::makeOlaClientBackend(velorix::network::readOlaRpcPort(settings)));
+  network.startSenderThread();
   velorix::Platform platform{timers, dialogs,
                              [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); },
-                             &systemInfo, nullptr, &backends, nullptr};
+                             &systemInfo, nullptr, &backends, nullptr, &settings, &network};
 
   velorix::Desk desk(platform);
   velorix::ui::Renderer renderer;

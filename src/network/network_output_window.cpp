@@ -21,7 +21,7 @@ const toolkit::ControlDesign kDesign[] = {
     {.name = "Universe", .at = {3120, 735, 1200, 315}, .tip = "The OLA universe the desk's frame goes to",
      .back = colours::kWhite, .maxLength = 5},
     {.name = "Status_Label", .at = {240, 1275, 1200, 255}, .text = "Status"},
-    {.name = "Status", .at = {240, 1545, 5280, 315}, .locked = true},
+    {.name = "Status", .at = {240, 1545, 5280, 315}, .back = colours::kButtonFace, .locked = true},
     {.name = "Close_Button", .at = {4260, 2100, 1260, 420}, .text = "Close"},
     {.name = "Status_Timer", .interval = Network_Output::kStatusPoll},
 };
