@@ -3,6 +3,7 @@
 // however busy the user interface is. A period that was missed (the thread
 // was held up) is skipped, not made up with a burst of frames.
 #include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <time.h>
 
@@ -58,6 +59,12 @@ void OlaOutput::runSenderThread() {
   pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   // Wake at the very time asked for, not up to the default 50 us later.
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  // Where the system lets a user have it (root, or an rtprio limit), a low
+  // real-time priority keeps the period steady while the desk is busy; the
+  // thread sleeps nearly all of its time. Elsewhere it runs as it is.
+  sched_param realTime{};
+  realTime.sched_priority = 10;
+  pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime);
 
   std::int64_t next = monotonicNow();
   while (!stop_.load(std::memory_order_acquire)) {
