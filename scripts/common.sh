@@ -11,6 +11,7 @@ VELORIX_PACKAGES=(
   # The AddressSanitizer and UndefinedBehaviorSanitizer runtimes of g++ 12,
   # for scripts/test's sanitizer build (g++ brings them; named here so they stay).
   libasan8 libubsan1
+  ola libola-dev
   xvfb xauth fonts-dejavu-core
   # The renderer's first choice for the design's sans-serif (Arial metrics).
   fonts-liberation2

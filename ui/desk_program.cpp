@@ -1,10 +1,13 @@
 #include "ui/desk_program.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
 #include <QStyle>
 
+#include "network/network_settings.h"
 #include "ui/app_icon.h"
 
 namespace velorix::ui {
@@ -23,9 +26,13 @@ void setUpDeskApplication() {
 
 DeskProgram::DeskProgram()
     : backends_(devices_.backends()),
+      settings_(userSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))),
+      network_(network::makeOlaClientBackend(network::readOlaRpcPort(settings_))),
       desk_(Platform{timers_, dialogs_,
                      [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); },
-                     &systemInfo_, nullptr, &backends_, nullptr}),
-      follow_(desk_, renderer_) {}
+                     &systemInfo_, nullptr, &backends_, nullptr, &settings_, &network_}),
+      follow_(desk_, renderer_) {
+  network_.startSenderThread();
+}
 
 }  // namespace velorix::ui

@@ -4,6 +4,8 @@
 // dialogs, devices and date, shown through the generic renderer.
 #include "app/desk.h"
 #include "app/linux_system_info_tool.h"
+#include "base/user_settings.h"
+#include "network/ola_output.h"
 #include "output/system_devices.h"
 #include "ui/desk_follower.h"
 #include "ui/qt_dialogs.h"
@@ -26,6 +28,7 @@ class DeskProgram {
   Desk& desk() { return desk_; }
   Renderer& renderer() { return renderer_; }
   QtTimerHost& timers() { return timers_; }
+  UserSettings& settings() { return settings_; }
 
  private:
   QtTimerHost timers_;
@@ -33,6 +36,9 @@ class DeskProgram {
   LinuxSystemInfoTool systemInfo_;
   SystemDevices devices_;
   DeviceBackends backends_;
+  // The user's settings of the additions, and the OLA output with its sender thread.
+  UserSettings settings_;
+  network::OlaOutput network_;
   Desk desk_;
   Renderer renderer_;
   DeskFollower follow_;

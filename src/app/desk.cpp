@@ -6,12 +6,16 @@
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
 #include "desk/realout.h"
+#include "base/user_settings.h"
 #include "files/channel_names.h"
 #include "files/editpatchlist.h"
 #include "files/file_system.h"
 #include "files/frm_open_dlg.h"
 #include "output/device_output.h"
 #include "output/dmx_output.h"
+#include "network/network_output_window.h"
+#include "network/network_settings.h"
+#include "network/ola_output.h"
 #include "output/portsetup.h"
 #include "playback/flash_buts.h"
 #include "playback/playdesk.h"
@@ -34,6 +38,8 @@ Desk::Desk(Platform platform)
                  : platform_.devices ? std::unique_ptr<DmxOutput>(std::make_unique<DeviceOutput>(*this, *platform_.devices))
                                      : std::make_unique<RecordingDmxOutput>()),
       ownFiles_(platform_.files ? nullptr : std::make_unique<files::DiskFileSystem>()),
+      ownSettings_(platform_.settings ? nullptr : std::make_unique<UserSettings>()),
+      ownNetwork_(platform_.network ? nullptr : std::make_unique<network::OlaOutput>(nullptr)),
       env_{platform_.timers, platform_.dialogs} {
   registerWindow<class Hoofdblad>();
   registerWindow<class Playdesk>();
@@ -45,6 +51,9 @@ Desk::Desk(Platform platform)
   registerWindow<class Channel_Names>();
   registerWindow<class flash_buts>();
   registerWindow<class Chases>();
+  registerWindow<class Network_Output>();
+  // The network output starts as the user left it.
+  olaOutput().apply(network::readNetworkSettings(userSettings()));
 }
 
 Desk::~Desk() {
@@ -62,6 +71,10 @@ Desk::~Desk() {
 DmxOutput& Desk::dmxOutput() { return platform_.output ? *platform_.output : *ownOutput_; }
 
 files::FileSystem& Desk::fileSystem() { return platform_.files ? *platform_.files : *ownFiles_; }
+
+UserSettings& Desk::userSettings() { return platform_.settings ? *platform_.settings : *ownSettings_; }
+
+network::OlaOutput& Desk::olaOutput() { return platform_.network ? *platform_.network : *ownNetwork_; }
 
 void Desk::start() {
   started_ = true;
@@ -123,6 +136,10 @@ void Desk::windowChanged(toolkit::Window& w, toolkit::WindowEvent what) {
   if (what == toolkit::WindowEvent::Loaded && w.name() == Realout::kName) loadedRealout_ = static_cast<class Realout*>(&w);
   if (what != toolkit::WindowEvent::Unloaded) return;
   if (&w == loadedRealout_) loadedRealout_ = nullptr;
+  // The windows of the additions are not in the main desk's closing order:
+  // they close with the main desk.
+  if (w.name() == Hoofdblad::kName)
+    if (class Network_Output* net = ifLoaded<class Network_Output>()) net->unload();
   // The window's handlers may still be running: keep the object until the
   // event is over, but let the next use create a fresh one.
   for (Slot& s : slots_) {

@@ -49,6 +49,10 @@ class Desk : private toolkit::WindowObserver {
   DmxOutput& dmxOutput();
   // The platform's file system, or the machine's disk.
   files::FileSystem& fileSystem();
+  // The platform's user settings, or the desk's own in memory.
+  UserSettings& userSettings();
+  // The platform's OLA output, or the desk's own that is not available.
+  network::OlaOutput& olaOutput();
 
   // Start-up: the main desk loads (and with it the playback wing) and shows.
   void start();
@@ -108,6 +112,8 @@ class Desk : private toolkit::WindowObserver {
   Platform platform_;
   std::unique_ptr<DmxOutput> ownOutput_;
   std::unique_ptr<files::FileSystem> ownFiles_;
+  std::unique_ptr<UserSettings> ownSettings_;
+  std::unique_ptr<network::OlaOutput> ownNetwork_;
   toolkit::Environment env_;
   DeskState state_;
   std::vector<Slot> slots_;

@@ -13,8 +13,12 @@ namespace velorix {
 class SystemInfoTool;
 class DmxOutput;
 struct DeviceBackends;
+class UserSettings;
 namespace files {
 class FileSystem;
+}
+namespace network {
+class OlaOutput;
 }
 
 struct Platform {
@@ -34,6 +38,12 @@ struct Platform {
   // The files the desk reads and writes; nullptr: the desk uses the
   // machine's own disk.
   files::FileSystem* files = nullptr;
+  // The user's settings of the desk's additions (read at start-up);
+  // nullptr: the desk keeps settings of its own in memory only.
+  UserSettings* settings = nullptr;
+  // The OLA output the tick hands each frame to, beside the device;
+  // nullptr: the desk keeps one of its own that is not available.
+  network::OlaOutput* network = nullptr;
 };
 
 }  // namespace velorix

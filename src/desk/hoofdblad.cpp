@@ -156,6 +156,7 @@ void Hoofdblad::wireEvents() {
   on(resetdesk, &Control::onClick, this, &W::resetdesk_Click);
   on(eruit, &Control::onClick, this, &W::eruit_Click);
   on(port_setup, &Control::onClick, this, &W::port_setup_Click);
+  on(network_output, &Control::onClick, this, &W::network_output_Click);
   on(editpatch, &Control::onClick, this, &W::editpatch_Click);
   on(loadpatch, &Control::onClick, this, &W::loadpatch_Click);
   on(savepatch, &Control::onClick, this, &W::savepatch_Click);

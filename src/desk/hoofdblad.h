@@ -84,6 +84,7 @@ class Hoofdblad : public DeskWindow {
   toolkit::MenuItem eruit{*this, "eruit", "&Exit", &mnuFile};
   toolkit::MenuItem mnuSetup{*this, "mnuSetup", "&Setup"};
   toolkit::MenuItem port_setup{*this, "port_setup", "&Port Setup", &mnuSetup};
+  toolkit::MenuItem network_output{*this, "network_output", "Network Output...", &mnuSetup};
   toolkit::MenuItem mnuPatch{*this, "mnuPatch", "&DMX patch"};
   toolkit::MenuItem editpatch{*this, "editpatch", "&Edit Patches", &mnuPatch};
   toolkit::MenuItem loadpatch{*this, "loadpatch", "&Load Patches", &mnuPatch};
@@ -153,6 +154,7 @@ class Hoofdblad : public DeskWindow {
   void Load_Submix_Click();      // submix file work
   void eruit_Click();
   void port_setup_Click();       // port setup work
+  void network_output_Click();   // the network output's window (network/)
   void editpatch_Click();        // patch editor work
   void loadpatch_Click();        // patch file work
   void savepatch_Click();        // patch file work

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "desk/hoofdblad.h"
 #include "desk/realout.h"
+#include "network/network_hand_over.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
 
@@ -87,6 +88,7 @@ void outputTick(Desk& desk) {
   main.Picture2.setBackColour(colours::kGreen);
   mixFrame(desk.state(), readMixerFaders(desk));
   updateMonitorBars(desk);
+  handOverToNetwork(desk, main.Timer1.interval());
   sendFrame(desk);
   main.Picture2.setBackColour(colours::kBlack);
 }

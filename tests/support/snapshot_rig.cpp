@@ -56,7 +56,8 @@ Platform SnapshotRig::platform(const Options& options) {
                   .today = options.today,
                   .systemInfo = nullptr,
                   .output = options.fakeDevices ? nullptr : &output,
-                  .devices = backends ? &*backends : nullptr};
+                  .devices = backends ? &*backends : nullptr,
+                  .network = options.network};
 }
 
 bool SnapshotRig::save(toolkit::Window& w, const QString& file) {

@@ -65,6 +65,8 @@ class SnapshotRig {
     // The renderer follows every window; false: only those the caller
     // watches.
     bool followEveryWindow = true;
+    // The desk's OLA output (none: the desk's own, not available).
+    network::OlaOutput* network = nullptr;
   };
   SnapshotRig() : SnapshotRig(Options{}) {}
   explicit SnapshotRig(Options options);

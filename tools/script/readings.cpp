@@ -4,6 +4,7 @@
 #include "common/text_number.h"
 #include "base/desk_state.h"
 #include "fake_platform.h"
+#include "net_fakes.h"
 #include "output/dmx_output.h"
 #include "output/fake_devices.h"
 #include "script_error.h"
@@ -77,6 +78,11 @@ Value readingValue(const Target& t, const ReadingSources& from) {
     case Reading::OkiCalls:
       if (!t.ranged) return Value::ofInteger(static_cast<long long>(from.devices.oki.calls().size()));
       return logItems(t, from.devices.oki.calls(), [](const std::string& c) { return c; });
+    case Reading::NetFrames:
+    case Reading::NetFrame:
+    case Reading::NetUniverse:
+    case Reading::NetConnects:
+    case Reading::NetDropped: return netReading(t, from.network);
   }
   return Value::ofInteger(0);
 }

@@ -12,11 +12,13 @@ struct FakeDevices;
 namespace velorix::script {
 
 class FakePlatform;
+struct NetworkFakes;
 
 struct ReadingSources {
   Desk& desk;
   FakePlatform& platform;
   const FakeDevices& devices;
+  const NetworkFakes& network;
 };
 
 Value readingValue(const Target& t, const ReadingSources& from);

@@ -47,6 +47,11 @@ const ReadingWord kReadings[] = {
     {"usbframe", Reading::UsbFrame, ReadingWord::Range},
     {"usbcalls", Reading::UsbCalls, ReadingWord::OptionalRange},
     {"okicalls", Reading::OkiCalls, ReadingWord::OptionalRange},
+    {"netframes", Reading::NetFrames, ReadingWord::None},
+    {"netframe", Reading::NetFrame, ReadingWord::Range},
+    {"netuniverse", Reading::NetUniverse, ReadingWord::None},
+    {"netconnects", Reading::NetConnects, ReadingWord::None},
+    {"netdropped", Reading::NetDropped, ReadingWord::None},
 };
 
 const ReadingWord* readingWord(const std::string& word) {

@@ -88,7 +88,8 @@ Names:
   menu W "..." .prop: text enabled visible checked shortcut
   Readings: dmx A..B, messages, lastmessage, lasttitle, lasticon,
     lastbuttons, lastdefault, lastdialog, lastcolourtitle, ended, frames,
-    portwrites, portlog A..B, usbframe A..B, usbcalls [A..B], okicalls [A..B]
+    portwrites, portlog A..B, usbframe A..B, usbcalls [A..B], okicalls [A..B],
+    netframes, netframe A..B, netuniverse, netconnects, netdropped (below)
   opendmx.USB_Status|USB_Open|USB_Quiet...                  the USB layer's state
 
 Commands:
@@ -110,6 +111,19 @@ Commands:
   the wire; 0 completes every write at once), oki yes|no, oki fail read|write, oki ok
   disk full N (each file written takes N bytes, then the disk is full),
   disk readonly (no file can be created), disk ok
+  net daemon yes|no (the fake OLA daemon runs / has gone away), net fail
+  "TEXT" (every connection and frame is refused with OLA's words TEXT),
+  net ok, net ola yes|no (the desk was built with OLA / without it)
+
+Network output: every output tick hands DMX_Out to the OLA sender, which
+runs on the virtual time once per output interval from the desk's start
+(at a time both are due, the output tick comes first) and sends the newest
+frame to the fake daemon. Its window is Network_Output (Setup menu,
+"Network Output..."); the user's settings stay in memory. Readings:
+netframes (frames the daemon took), netframe A..B (addresses A..B, from 1,
+of the last frame it took), netuniverse (that frame's universe, 0 before
+the first), netconnects (connections it accepted), netdropped (periods
+whose frame the sender could not send).
 
 Printed forms: numbers plain, reals shortest (at most 15 digits), texts
 quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.

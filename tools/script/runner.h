@@ -40,6 +40,7 @@ class Runner {
   void timeCommand(const std::string& cmd, const std::vector<Word>& w);
   void deviceCommand(const std::string& cmd, const std::vector<Word>& w);
   void diskCommand(const std::vector<Word>& w);  // file_commands.cpp
+  void netCommand(const std::vector<Word>& w);   // net_commands.cpp
   void expect(const std::vector<Word>& w, bool near);
 
   std::ostream& out_;

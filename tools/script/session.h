@@ -17,6 +17,8 @@ class Desk;
 
 namespace velorix::script {
 
+struct NetworkFakes;
+
 class Session {
  public:
   // `emit` receives the transcript lines of the dialogs as they are answered.
@@ -28,6 +30,7 @@ class Session {
   Desk& desk() { return *desk_; }
   FakePlatform& platform() { return *platform_; }
   FakeDevices& devices() { return *devices_; }
+  NetworkFakes& network() { return *network_; }
   Resolver& resolver() { return resolver_; }
   ReadingSources sources();
 
@@ -35,6 +38,7 @@ class Session {
   std::unique_ptr<FakePlatform> platform_;
   std::unique_ptr<FakeDevices> devices_;
   DeviceBackends backends_;
+  std::unique_ptr<NetworkFakes> network_;
   std::unique_ptr<Desk> desk_;
   Resolver resolver_;
 };

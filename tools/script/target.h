@@ -11,6 +11,7 @@ namespace velorix::script {
 enum class Reading {
   Dmx, Messages, LastMessage, LastTitle, LastIcon, LastButtons, LastDefault, LastDialog,
   LastColourTitle, Ended, Frames, PortWrites, PortLog, UsbFrame, UsbCalls, OkiCalls,
+  NetFrames, NetFrame, NetUniverse, NetConnects, NetDropped,  // net_commands.cpp
 };
 
 struct Target {
