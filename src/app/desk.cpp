@@ -12,6 +12,8 @@
 #include "output/device_output.h"
 #include "output/dmx_output.h"
 #include "output/portsetup.h"
+#include "playback/instant_screen.h"
+#include "playback/namedit.h"
 #include "playback/playdesk.h"
 
 namespace velorix {
@@ -41,6 +43,8 @@ Desk::Desk(Platform platform)
   registerWindow<class frmOpenDlg>();
   registerWindow<class editpatchlist>();
   registerWindow<class Channel_Names>();
+  registerWindow<class namedit>();
+  registerWindow<class instant_screen>();
 }
 
 Desk::~Desk() {
