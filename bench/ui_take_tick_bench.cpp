@@ -14,7 +14,8 @@
 // Each iteration is one call of the take timer's handler, then the event
 // loop's pending work (the update requests: the paint of the changed widgets).
 // The /0 variants leave the event loop alone: the handler and the binders
-// only, the paint left out.
+// only, the paint left out. BM_TakeTickHeadless is the handler alone, no
+// window rendered (argument: the fade time, 20 s or 0).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,9 +27,10 @@
 namespace velorix {
 namespace {
 
-void run(benchmark::State& state, int fadeSeconds) {
-  const bool paint = state.range(0) != 0;
-  testing::SnapshotRig rig;  // the main desk and the wing are shown
+void run(benchmark::State& state, int fadeSeconds, bool rendered = true) {
+  const bool paint = rendered && state.range(0) != 0;
+  // The main desk and the wing are shown, rendered unless asked otherwise.
+  testing::SnapshotRig rig(testing::SnapshotRig::Options{.followEveryWindow = rendered});
   testing::recordTakeShow(rig.desk, {.fadeSeconds = fadeSeconds, .autoNext = true});
   testing::startTimedTake(rig.desk);
   Playdesk& wing = rig.desk.Playdesk();
@@ -45,9 +47,11 @@ void run(benchmark::State& state, int fadeSeconds) {
 
 void BM_UiTakeTick(benchmark::State& state) { run(state, 20); }
 void BM_UiTakeTickCompleting(benchmark::State& state) { run(state, 0); }
+void BM_TakeTickHeadless(benchmark::State& state) { run(state, static_cast<int>(state.range(0)), false); }
 
 BENCHMARK(BM_UiTakeTick)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiTakeTickCompleting)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TakeTickHeadless)->Arg(20)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velorix
