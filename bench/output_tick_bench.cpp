@@ -51,6 +51,12 @@ struct BusyDesk {
   }
 };
 
+void countAllocations(benchmark::State& state, long before) {
+  const long made = testing::allocationCount() - before;
+  state.counters["allocs_per_tick"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+
 void tick(benchmark::State& state, bool runMode) {
   BusyDesk b(runMode);
   Hoofdblad& main = b.desk.Hoofdblad();
@@ -60,9 +66,7 @@ void tick(benchmark::State& state, bool runMode) {
     benchmark::DoNotOptimize(b.desk.state().DMX_Out.data());
     benchmark::ClobberMemory();
   }
-  const long made = testing::allocationCount() - before;
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  countAllocations(state, before);
 }
 
 void BM_OutputTick(benchmark::State& state) { tick(state, false); }
@@ -93,12 +97,6 @@ struct TakingDesk {
     timers.advance(1000);
   }
 };
-
-void countAllocations(benchmark::State& state, long before) {
-  const long made = testing::allocationCount() - before;
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
-}
 
 void BM_OutputTickDuringTake(benchmark::State& state) {
   TakingDesk t;

@@ -192,7 +192,8 @@ class Playdesk : public DeskWindow {
   void cueScreen(int n);
   void setRunLabels(Colour a, Colour b);
   void redrawInstantPanel();
-  // Timed takes: starts the take timer on a plan.
+  // Timed takes: the take runs, and the take timer starts on its plan.
+  void showTakeRunning();
   void runTakePlan(const TakePlan& plan);
 
   // Chase players.

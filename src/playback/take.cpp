@@ -65,6 +65,16 @@ TakeTick takeTick(bool active, double& position, double step, bool leverUp) {
 
 void Playdesk::Run_Autotake_Click() { Auto_take(); }
 
+// The take timer runs the take: yellow labels and button, "Pause".
+void Playdesk::showTakeRunning() {
+  DeskState& st = state();
+  st.Crossfade_Active = true;
+  st.Crossfade_Armed = kFalse16;
+  setRunLabels(colours::kYellow, colours::kYellow);
+  Run_Autotake.setBackColour(colours::kYellow);
+  Run_Autotake.setText("Pause");
+}
+
 void Playdesk::runTakePlan(const TakePlan& plan) {
   Fade_Ticks = plan.ticks;
   Fade_Step = plan.step;
@@ -90,11 +100,7 @@ void Playdesk::Auto_take() {
   } else if (armed && Fade_Position > kResumeFrom && Fade_Position < kResumeTo) {
     // Resume the paused or lever take from where it stands.
     Last_Lever = static_cast<std::int16_t>(Run_Crossfade.value());
-    st.Crossfade_Active = true;
-    st.Crossfade_Armed = kFalse16;
-    setRunLabels(colours::kYellow, colours::kYellow);
-    Run_Autotake.setBackColour(colours::kYellow);
-    Run_Autotake.setText("Pause");
+    showTakeRunning();
     runTakePlan(planResume(screenParam(st, Fade_Target, 3), outputInterval(), Fade_Position));
   } else {
     // A new take from the live screen to the cued one.
@@ -102,11 +108,7 @@ void Playdesk::Auto_take() {
     if (st.Next_Screen <= st.Screen_Count) Fade_Target = st.Next_Screen;
     Fade_Position = 0;
     Last_Lever = static_cast<std::int16_t>(Run_Crossfade.value());
-    st.Crossfade_Active = true;
-    st.Crossfade_Armed = kFalse16;
-    setRunLabels(colours::kYellow, colours::kYellow);
-    Run_Autotake.setBackColour(colours::kYellow);
-    Run_Autotake.setText("Pause");
+    showTakeRunning();
     Outgoing_Chase_Fader = static_cast<std::int16_t>(chase.value());
     Switch_Chase_Player();
     chase.setValue(faderValueFor(screenParam(st, Fade_Target, 0)));
