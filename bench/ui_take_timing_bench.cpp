@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     mixer.print("chase mixer");
     out.print("output timer");
     if (++done < takes) QTimer::singleShot(1000, &context, startTake);
-    else QTimer::singleShot(0, &context, [] { QCoreApplication::quit(); });
+    else QTimer::singleShot(0, &context, [] { QCoreApplication::exit(0); });  // quit() asks the windows, which stay
   };
   wing.Run_Autotake.addObserver(&endWatch);
   QTimer::singleShot(1000, &context, startTake);
