@@ -1,6 +1,9 @@
 // The output tick with every source active: 32 faders, every contribution
 // table filled, a submix selected under its master, all 512 addresses
 // patched. Reports the time per tick and the heap allocations per tick.
+// Also the output tick during a timed take with both chase players fading,
+// and a whole output period of such a take (the take, mixer and step timers
+// that fall in it included).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +14,7 @@
 #include "desk/output_mixer.h"
 #include "output/dmx_output.h"
 #include "playback/playdesk.h"
+#include "take_show.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/timer_host.h"
 
@@ -47,6 +51,12 @@ struct BusyDesk {
   }
 };
 
+void countAllocations(benchmark::State& state, long before) {
+  const long made = testing::allocationCount() - before;
+  state.counters["allocs_per_tick"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+
 void tick(benchmark::State& state, bool runMode) {
   BusyDesk b(runMode);
   Hoofdblad& main = b.desk.Hoofdblad();
@@ -56,9 +66,7 @@ void tick(benchmark::State& state, bool runMode) {
     benchmark::DoNotOptimize(b.desk.state().DMX_Out.data());
     benchmark::ClobberMemory();
   }
-  const long made = testing::allocationCount() - before;
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  countAllocations(state, before);
 }
 
 void BM_OutputTick(benchmark::State& state) { tick(state, false); }
@@ -75,9 +83,50 @@ void BM_MixFrame(benchmark::State& state) {
   }
 }
 
+// A desk in a timed take between two screens that take each other for ever.
+struct TakingDesk {
+  toolkit::VirtualTimerHost timers;
+  toolkit::ScriptedDialogs dialogs;
+  RecordingDmxOutput output;
+  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr, .output = &output}};
+
+  TakingDesk() {
+    desk.start();
+    testing::recordTakeShow(desk);
+    testing::startTimedTake(desk);
+    timers.advance(1000);
+  }
+};
+
+void BM_OutputTickDuringTake(benchmark::State& state) {
+  TakingDesk t;
+  Hoofdblad& main = t.desk.Hoofdblad();
+  const long before = testing::allocationCount();
+  for (auto _ : state) {
+    main.Timer1_Timer();
+    benchmark::DoNotOptimize(t.desk.state().DMX_Out.data());
+    benchmark::ClobberMemory();
+  }
+  countAllocations(state, before);
+}
+
+// 70 ms of virtual time: the output tick and whatever take, mixer and step
+// ticks fall in that period (a take completes every 252 take ticks).
+void BM_OutputPeriodDuringTake(benchmark::State& state) {
+  TakingDesk t;
+  const long before = testing::allocationCount();
+  for (auto _ : state) {
+    t.timers.advance(Hoofdblad::kOutputInterval);
+    benchmark::DoNotOptimize(t.desk.state().DMX_Out.data());
+  }
+  countAllocations(state, before);
+}
+
 BENCHMARK(BM_OutputTick);
 BENCHMARK(BM_OutputTickRunMode);
 BENCHMARK(BM_MixFrame);
+BENCHMARK(BM_OutputTickDuringTake);
+BENCHMARK(BM_OutputPeriodDuringTake);
 
 }  // namespace
 }  // namespace velorix

@@ -18,6 +18,8 @@
 #include "network/ola_output.h"
 #include "output/portsetup.h"
 #include "playback/flash_buts.h"
+#include "playback/instant_screen.h"
+#include "playback/namedit.h"
 #include "playback/playdesk.h"
 
 namespace velorix {
@@ -54,6 +56,8 @@ Desk::Desk(Platform platform)
   registerWindow<class Network_Output>();
   // The network output starts as the user left it.
   olaOutput().apply(network::readNetworkSettings(userSettings()));
+  registerWindow<class namedit>();
+  registerWindow<class instant_screen>();
 }
 
 Desk::~Desk() {

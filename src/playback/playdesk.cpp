@@ -1,5 +1,6 @@
 // The playback wing: its design (positions in twips), the wiring of its
-// events, its load and the handlers of later work that are still empty.
+// events, its load and its navigation. The behaviour of its frames is in
+// playback_mix.cpp, screens.cpp, run_mode.cpp, take.cpp and chase_players.cpp.
 #include "playback/playdesk.h"
 
 #include <exception>
@@ -10,6 +11,8 @@
 #include "common/text_number.h"
 #include "desk/hoofdblad.h"
 #include "desk/realout.h"
+#include "playback/instant_screen.h"
+#include "playback/namedit.h"
 #include "toolkit/design.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/events.h"
@@ -122,11 +125,12 @@ const toolkit::ControlDesign kDesign[] = {
 
     // Timers: the take timer has no interval until a timed take sets one; the
     // step timers get theirs at each step; the chase mixer ticks every 100 ms.
-    // All of them stand still until their work starts them.
-    {.name = "Timer1", .stopped = true},
-    {.name = "Timer2", .stopped = true},
-    {.name = "Timer3", .interval = 100, .stopped = true},
-    {.name = "Timer4", .stopped = true},
+    // All of them stand still until their work starts them, and all keep
+    // their period as closely as the output timer does.
+    {.name = "Timer1", .stopped = true, .precise = true},
+    {.name = "Timer2", .stopped = true, .precise = true},
+    {.name = "Timer3", .interval = 100, .stopped = true, .precise = true},
+    {.name = "Timer4", .stopped = true, .precise = true},
 };
 
 }  // namespace
@@ -268,37 +272,12 @@ void Playdesk::Form_QueryUnload(int& Cancel, toolkit::UnloadMode mode) {
 void Playdesk::Command20_Click() { desk().Hoofdblad().show(); }
 void Playdesk::Command22_Click() { desk().Realout().show(); }
 
+void Playdesk::Instant_screens_Click() { desk().window<instant_screen>().show(); }
+void Playdesk::nameedit_Click() { desk().window<namedit>().show(); }
+
 // The windows these open are built with their own work; until then the
-// buttons and menus do nothing.
-void Playdesk::Instant_screens_Click() {}
-void Playdesk::nameedit_Click() {}
+// menus do nothing.
 void Playdesk::project_info_Click() {}
-
-// --- Screens -----------------------------------------------------------------------
-
-void Playdesk::Screen_Prog_Click() {}      // comes with the screens work
-void Playdesk::Screen_Recall_Click() {}    // comes with the screens work
-void Playdesk::Screen_Num_sel_Change() {}  // comes with the screens work
-
-void Playdesk::Screen_Fade_Time_ValChange(double Value) { screen_intxt.setText(realText(Value)); }
-
-// --- Run mode and crossfade -----------------------------------------------------
-
-void Playdesk::Run_Switch_Click() {}       // comes with the run-mode work
-void Playdesk::Run_Autotake_Click() {}     // comes with the run-mode work
-void Playdesk::Run_Crossfade_Change() {}   // comes with the run-mode work
-void Playdesk::Run_screen_sel_Change() {}  // comes with the run-mode work
-void Playdesk::Timer2_Timer() {}           // comes with the run-mode work
-void Playdesk::Complete_Take() {}          // comes with the run-mode work
-void Playdesk::Auto_take() {}              // comes with the run-mode work
-
-// --- Chase players -----------------------------------------------------------------
-
-void Playdesk::Command1_Click(int) {}      // comes with the chase-player work
-void Playdesk::Switch_Chase_Player() {}    // comes with the chase-player work
-void Playdesk::Timer1_Timer() {}           // comes with the chase-player work
-void Playdesk::Timer4_Timer() {}           // comes with the chase-player work
-void Playdesk::Timer3_Timer() {}           // comes with the chase-player work
 
 // The flash buttons and their menu are in flash_buttons.cpp.
 

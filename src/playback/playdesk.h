@@ -9,7 +9,11 @@
 #include <string>
 
 #include "base/desk_window.h"
+#include "common/colour.h"
 #include "controls/vr_log_slider.h"
+#include "playback/chase_players.h"
+#include "playback/playback_mix.h"
+#include "playback/take.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/control_array.h"
@@ -30,6 +34,9 @@ class Playdesk : public DeskWindow {
   // --- Playback mix -------------------------------------------------------
   // Recomputes Screen_Output(0..31) from the faders and the take state.
   void Update_Screen_Output();
+  // The levels the mix reads: the wing's submix faders and masters, the
+  // main desk's channel faders.
+  PlaybackMixFaders mixFaders() const;
 
   // --- Submix strips and masters -------------------------------------------
   toolkit::ControlArray<toolkit::TextBox, 12> Text5{*this, "Text5"};    // submix number
@@ -131,32 +138,38 @@ class Playdesk : public DeskWindow {
   void Clear_All_Click();
   void Command20_Click();
   void Command22_Click();        // shows the output monitor
-  void Instant_screens_Click();  // the instant panel comes with its own window
+  void Instant_screens_Click();  // shows the instant panel
   void flash_buttons_Click();    // the flash-button editor comes with the flash work
-  void nameedit_Click();         // the screen editor comes with the screens work
+  void nameedit_Click();         // shows the screen editor
   void project_info_Click();     // the project information window comes with the files work
 
-  // --- Screens --------------------------------------------------------------------
-  void Screen_Prog_Click();               // behaviour comes with the screens work
-  void Screen_Recall_Click();             // behaviour comes with the screens work
-  void Screen_Num_sel_Change();           // behaviour comes with the screens work
+  // --- Screens (screens.cpp) -------------------------------------------------------
+  void Screen_Prog_Click();
+  void Screen_Recall_Click();
+  void Screen_Num_sel_Change();
   void Screen_Fade_Time_ValChange(double Value);
 
-  // --- Run mode and crossfade ---------------------------------------------------
-  void Run_Switch_Click();                // behaviour comes with the run-mode work
-  void Run_Autotake_Click();              // behaviour comes with the run-mode work
-  void Run_Crossfade_Change();            // behaviour comes with the run-mode work
-  void Run_screen_sel_Change();           // behaviour comes with the run-mode work
-  void Timer2_Timer();                    // behaviour comes with the run-mode work
-  void Complete_Take();                   // behaviour comes with the run-mode work
-  void Auto_take();                       // behaviour comes with the run-mode work
+  // --- Run mode and crossfade (run_mode.cpp, take.cpp) ----------------------------
+  void Run_Switch_Click();
+  void Run_Autotake_Click();
+  void Run_Crossfade_Change();
+  void Run_screen_sel_Change();
+  void Timer2_Timer();                    // the take timer
+  void Complete_Take();
+  void Auto_take();
+  // The interval of the main desk's output timer, which plans timed takes.
+  int outputInterval() const;
 
-  // --- Chase players --------------------------------------------------------------
-  void Command1_Click(int Index);         // behaviour comes with the chase-player work
-  void Switch_Chase_Player();             // behaviour comes with the chase-player work
-  void Timer1_Timer();                    // behaviour comes with the chase-player work
-  void Timer4_Timer();                    // behaviour comes with the chase-player work
-  void Timer3_Timer();                    // behaviour comes with the chase-player work
+  // --- Chase players (chase_players.cpp) ---------------------------------------------
+  void Command1_Click(int Index);
+  void Switch_Chase_Player();
+  void Timer1_Timer();                    // step timer of player A
+  void Timer4_Timer();                    // step timer of player B
+  void Timer3_Timer();                    // the chase mixer
+  // Player 0 is A, player 1 is B.
+  ChasePlayerRef player(int p);
+  // What the chase mixer reads of the wing besides the players.
+  ChaseMixInputs chaseMixInputs() const;
 
   // --- Flash buttons (flash_buttons.cpp) -----------------------------------------------
   // Left: the button's level on its channels, "ON", the indicator red.
@@ -177,6 +190,28 @@ class Playdesk : public DeskWindow {
   void wireEvents();
   void registerWindowState();
   void loadSteps();
+
+  // Screens: "12 Name" labels, the screen selection run even where the
+  // scroll bar already stands.
+  std::string screenLabel(int n) const;
+  void selectScreen(int n);
+  void cueScreen(int n);
+  void setRunLabels(Colour a, Colour b);
+  void redrawInstantPanel();
+  // Timed takes: the take runs, and the take timer starts on its plan.
+  void showTakeRunning();
+  void runTakePlan(const TakePlan& plan);
+
+  // Chase players.
+  toolkit::Timer& stepTimer(int p) { return p == 0 ? Timer1 : Timer4; }
+  int liveChase() const;
+  void setChaseIndicators(Colour c);
+  void setChaseIndicator(int chase, Colour c);
+  void runChaseMixer();
+  void startChase(int p);
+  void stepTick(int p);
+  void liveChaseFromScreen(int screen);
+  void endTakeChase();
 };
 
 }  // namespace velorix

@@ -1,0 +1,42 @@
+// A timed take runs for seconds on four timers (the output tick, the take
+// timer, the chase mixer and a step timer per player): none of them may
+// allocate while the take crossfades both chase players.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "allocation_counter.h"
+#include "app/desk.h"
+#include "output/dmx_output.h"
+#include "take_show.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/timer_host.h"
+
+namespace velorix::testing {
+namespace {
+
+TEST(TakeAllocation, NoTimerOfATakeAllocates) {
+  toolkit::VirtualTimerHost timers;
+  toolkit::ScriptedDialogs dialogs;
+  RecordingDmxOutput output;
+  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = [] { return std::string("01/02/2026"); },
+                     .output = &output}};
+  desk.start();
+  recordTakeShow(desk);
+  startTimedTake(desk);
+  timers.advance(1000);  // anything made on first use is made now
+  ASSERT_TRUE(desk.state().Crossfade_Active);
+  // Both players step: the outgoing chase fades out as the incoming one rises.
+  ASSERT_TRUE(desk.Playdesk().Timer1.running());
+  ASSERT_TRUE(desk.Playdesk().Timer4.running());
+
+  const long before = allocationCount();
+  // Output ticks, take ticks, mixer ticks and step ticks, mid-take.
+  timers.advance(5000);
+  EXPECT_EQ(allocationCount() - before, 0);
+  EXPECT_TRUE(desk.state().Crossfade_Active);
+  EXPECT_GT(desk.Playdesk().Fade_Position, 70);
+}
+
+}  // namespace
+}  // namespace velorix::testing
