@@ -9,8 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "desk_rig.h"
+#include "files/desk_files.h"
 #include "files/file_system.h"
 #include "toolkit/dialogs.h"
 
@@ -55,6 +57,19 @@ inline std::string fileOf(const std::uint8_t* data, std::size_t size, std::strin
   if (size > 0 && (data[0] & 1)) file = header;
   file.append(reinterpret_cast<const char*>(data), size);
   return file;
+}
+
+// The reader alone, on a desk that has no window: it must make none, and
+// what it read must write, and read back, to the same bytes.
+inline void readAlone(FuzzDesk& bare, const std::string& file, files::ReadOutcome (*read)(Desk&, const std::string&),
+                      std::string (*bytes)(const DeskState&)) {
+  bare.disk.contents = file;
+  read(bare.desk, "fuzz");
+  if (!bare.desk.windows().empty()) std::abort();
+  const std::string once = bytes(bare.desk.state());
+  bare.disk.contents = once;
+  if (read(bare.desk, "fuzz").result != files::LoadResult::Loaded) std::abort();
+  if (bytes(bare.desk.state()) != once) std::abort();
 }
 
 }  // namespace velorix::fuzz

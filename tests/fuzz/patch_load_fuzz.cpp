@@ -5,7 +5,6 @@
 // refresh runs too.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "files/channel_names.h"
@@ -24,13 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   const std::string file = fuzz::fileOf(data, size, kPatchHeader + std::string("\r\n"));
 
-  bare->disk.contents = file;
-  readPatchFile(bare->desk, "fuzz.pat");
-  if (!bare->desk.windows().empty()) std::abort();
-  const std::string once = patchFileBytes(bare->desk.state());
-  bare->disk.contents = once;
-  if (readPatchFile(bare->desk, "fuzz.pat").result != files::LoadResult::Loaded) std::abort();
-  if (patchFileBytes(bare->desk.state()) != once) std::abort();
+  fuzz::readAlone(*bare, file, readPatchFile, patchFileBytes);
 
   shown->desk.state().Patch_File = "fuzz.pat";
   shown->disk.contents = file;

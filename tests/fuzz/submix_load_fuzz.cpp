@@ -4,7 +4,6 @@
 // the playback wing and the main desk are refreshed too.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "desk/hoofdblad.h"
@@ -17,13 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzz::FuzzDesk* shown = new fuzz::FuzzDesk(true);
   const std::string file = fuzz::fileOf(data, size, kSubmixHeader + std::string("\r\n"));
 
-  bare->disk.contents = file;
-  readSubmixFile(bare->desk, "fuzz.sbm");
-  if (!bare->desk.windows().empty()) std::abort();
-  const std::string once = submixFileBytes(bare->desk.state());
-  bare->disk.contents = once;
-  if (readSubmixFile(bare->desk, "fuzz.sbm").result != files::LoadResult::Loaded) std::abort();
-  if (submixFileBytes(bare->desk.state()) != once) std::abort();
+  fuzz::readAlone(*bare, file, readSubmixFile, submixFileBytes);
 
   shown->desk.Hoofdblad().Submix_File = "fuzz.sbm";
   shown->disk.contents = file;
