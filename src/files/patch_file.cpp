@@ -6,6 +6,7 @@
 #include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "files/editpatchlist.h"
+#include "files/loading_file.h"
 #include "files/record_file.h"
 
 namespace velorix {
@@ -48,23 +49,16 @@ bool Save_File_Patch(Desk& desk) {
 }
 
 files::ReadOutcome readPatchFile(Desk& desk, const std::string& path) {
+  files::LoadingFile file(desk, path, "*.pat", kPatchHeader, "Not a DMXPATCH V.3 file !");
+  if (!file.open()) return file.notRead();
   DeskState& s = desk.state();
-  if (path == "*.pat") return {files::LoadResult::Skipped};
-  const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
-  if (!bytes) return {files::LoadResult::NotOpened};
-  files::RecordReader r(*bytes);
-  std::string header;
-  if (!r.next(header) || header != kPatchHeader) {
-    files::refuse(desk, "Not a DMXPATCH V.3 file !");
-    return {files::LoadResult::Refused};
-  }
+  files::RecordReader& r = file.reader();
   bool complete = true;
   int strips = 0;
   for (int c = 0; c < 32 && complete; ++c, ++strips)
     complete = r.text(s.Channel_Info[1][c]) && r.text(s.Channel_Info[2][c]) && r.text(s.Channel_Info[3][c]);
   for (int a = 0; a < kPatchFileEntries && complete; ++a) complete = r.integer(s.Patch_Table[a]);
-  if (!complete) files::sayStopped(desk, path, r);
-  return {complete ? files::LoadResult::Loaded : files::LoadResult::Partial, strips};
+  return file.finish(complete, strips);
 }
 
 void showPatchFile(Desk& desk, const files::ReadOutcome& read) {

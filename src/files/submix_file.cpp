@@ -3,6 +3,7 @@
 #include "app/desk.h"
 #include "base/desk_state.h"
 #include "desk/hoofdblad.h"
+#include "files/loading_file.h"
 #include "files/record_file.h"
 
 namespace velorix {
@@ -24,16 +25,10 @@ bool Save_File_Submix(Desk& desk) {
 }
 
 files::ReadOutcome readSubmixFile(Desk& desk, const std::string& path) {
+  files::LoadingFile file(desk, path, "*.sbm", kSubmixHeader, "Not a DMX SUBMIX V.4 file !");
+  if (!file.open()) return file.notRead();
   DeskState& s = desk.state();
-  if (path == "*.sbm") return {files::LoadResult::Skipped};
-  const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
-  if (!bytes) return {files::LoadResult::NotOpened};
-  files::RecordReader r(*bytes);
-  std::string header;
-  if (!r.next(header) || header != kSubmixHeader) {
-    files::refuse(desk, "Not a DMX SUBMIX V.4 file !");
-    return {files::LoadResult::Refused};
-  }
+  files::RecordReader& r = file.reader();
   bool complete = true;
   int named = 0;
   for (int k = 0; k < 12 && complete; ++k) {
@@ -44,8 +39,7 @@ files::ReadOutcome readSubmixFile(Desk& desk, const std::string& path) {
     ++named;
     for (int c = 0; c < 32 && complete; ++c) complete = r.integer(s.Submix_Levels[c][k]);
   }
-  if (!complete) files::sayStopped(desk, path, r);
-  return {complete ? files::LoadResult::Loaded : files::LoadResult::Partial, named};
+  return file.finish(complete, named);
 }
 
 void showSubmixFile(Desk& desk, const files::ReadOutcome& read) {
