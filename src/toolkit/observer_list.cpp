@@ -18,16 +18,9 @@ Observer::~Observer() {
   for (ObserverListBase* list : lists_) list->forget(this);
 }
 
-ObserverListBase::Round::Round(ObserverListBase& l) : list(&l), outer(l.round_) { l.round_ = this; }
-
-ObserverListBase::Round::~Round() {
-  if (!listAlive) return;
-  list->round_ = outer;
-  // The slots cleared while telling go once the outermost telling is over.
-  if (!outer && list->holes_) {
-    std::erase(list->observers_, nullptr);
-    list->holes_ = false;
-  }
+void ObserverListBase::compact() {
+  std::erase(observers_, nullptr);
+  holes_ = false;
 }
 
 ObserverListBase::~ObserverListBase() {

@@ -55,6 +55,7 @@ class ObserverListBase {
   // once when an observer destroys the list (its subject) while it is told.
   template <typename Tell>
   void each(Tell&& tell) {
+    if (observers_.empty()) return;
     Round round(*this);
     for (std::size_t i = 0; i < observers_.size(); ++i) {
       if (Observer* o = observers_[i]) {
@@ -68,8 +69,12 @@ class ObserverListBase {
   // One telling of the list; rounds nest when an observer's reaction makes
   // the subject tell again.
   struct Round {
-    explicit Round(ObserverListBase& list);
-    ~Round();
+    explicit Round(ObserverListBase& l) : list(&l), outer(l.round_) { l.round_ = this; }
+    ~Round() {
+      if (!listAlive) return;
+      list->round_ = outer;
+      if (!outer && list->holes_) list->compact();
+    }
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
     ObserverListBase* list;
@@ -77,6 +82,8 @@ class ObserverListBase {
     bool listAlive = true;
   };
   void forget(Observer* o);  // the observer ended
+  // The slots cleared while telling go once the outermost telling is over.
+  void compact();
 
   friend class Observer;
   std::vector<Observer*> observers_;
