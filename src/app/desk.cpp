@@ -66,7 +66,7 @@ Desk::~Desk() {
   for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
     if (!it->window) continue;
     it->window->removeObserver(this);
-    for (DeskObserver* o : observers_) o->windowDestroyed(*it->window);
+    tellDestroyed(*it->window);
     it->window.reset();
   }
   collectGarbage();
@@ -104,7 +104,8 @@ toolkit::Window* Desk::window(std::string_view name) {
   if (!s->window) {
     s->window = s->make(*this);
     s->window->addObserver(this);
-    for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->windowCreated(*s->window);
+    toolkit::Window& created = *s->window;
+    observers_.notify([&created](DeskObserver& o) { o.windowCreated(created); });
   }
   return s->window.get();
 }
@@ -148,9 +149,7 @@ void Desk::windowChanged(toolkit::Window& w, toolkit::WindowEvent what) {
   // event is over, but let the next use create a fresh one.
   for (Slot& s : slots_) {
     if (s.window.get() != &w) continue;
-    // The desk stays an observer until the object is freed: leaving the
-    // list now, in the middle of this notification, would make the window
-    // skip the observer after us.
+    // The desk stays an observer until the object is freed.
     graveyard_.push_back(std::move(s.window));
   }
   if (ended() && !endedReported_) {
@@ -165,7 +164,7 @@ void Desk::collectGarbage() {
     dead.swap(graveyard_);
     for (auto& w : dead) {
       w->removeObserver(this);
-      for (std::size_t i = 0; i < observers_.size(); ++i) observers_[i]->windowDestroyed(*w);
+      tellDestroyed(*w);
     }
     dead.clear();
   }
@@ -176,10 +175,12 @@ bool Desk::ended() const {
   return std::none_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.window && s.window->loaded(); });
 }
 
-void Desk::addObserver(DeskObserver* o) {
-  if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
-}
+void Desk::addObserver(DeskObserver* o) { observers_.add(o); }
 
-void Desk::removeObserver(DeskObserver* o) { std::erase(observers_, o); }
+void Desk::removeObserver(DeskObserver* o) { observers_.remove(o); }
+
+void Desk::tellDestroyed(toolkit::Window& w) {
+  observers_.notify([&w](DeskObserver& o) { o.windowDestroyed(w); });
+}
 
 }  // namespace velorix

@@ -12,6 +12,7 @@
 #include "base/platform.h"
 #include "base/desk_state.h"
 #include "toolkit/environment.h"
+#include "toolkit/observer_list.h"
 #include "toolkit/window.h"
 
 namespace velorix {
@@ -25,8 +26,9 @@ class frmOpenDlg;
 class editpatchlist;
 class Channel_Names;
 
-// Told when a window object comes into being or goes away (the renderer).
-class DeskObserver {
+// Told when a window object comes into being or goes away (the renderer);
+// it leaves the desk's list by itself when it ends.
+class DeskObserver : public toolkit::Observer {
  public:
   virtual ~DeskObserver() = default;
   virtual void windowCreated(toolkit::Window& w) = 0;
@@ -105,6 +107,8 @@ class Desk : private toolkit::WindowObserver {
     std::unique_ptr<toolkit::Window> window;
   };
   void windowChanged(toolkit::Window& w, toolkit::WindowEvent what) override;
+  // Tells the desk's observers that the window object is about to go.
+  void tellDestroyed(toolkit::Window& w);
   Slot* slot(std::string_view name);
   const Slot* slot(std::string_view name) const;
   template <typename W> void registerWindow();
@@ -118,7 +122,7 @@ class Desk : private toolkit::WindowObserver {
   DeskState state_;
   std::vector<Slot> slots_;
   std::vector<std::unique_ptr<toolkit::Window>> graveyard_;
-  std::vector<DeskObserver*> observers_;
+  toolkit::ObserverList<DeskObserver> observers_;
   class Realout* loadedRealout_ = nullptr;
   bool started_ = false;
   bool endedReported_ = false;

@@ -1,76 +1,96 @@
-// The main desk's patch and submix file commands: each sets the shared file
-// dialog, shows it, takes the chosen name as the current file name and
-// loads or writes the file. A cancelled dialog changes nothing; a file that
-// could not be opened, or that was refused, does not become the current one.
+// The main desk's file commands: the table of its formats and the load and
+// save commands that run a row of it.
+#include <cstdlib>
+
 #include "app/desk.h"
 #include "base/desk_state.h"
 #include "desk/hoofdblad.h"
+#include "files/desk_files.h"
 #include "files/frm_open_dlg.h"
 #include "files/patch_file.h"
 #include "files/submix_file.h"
 
-namespace velorix {
+namespace velorix::files {
 
 namespace {
 
-bool nothingLoaded(files::LoadResult r) {
-  return r == files::LoadResult::NotOpened || r == files::LoadResult::Refused;
-}
+const DeskFileFormat kDeskFiles[] = {
+    {.which = DeskFile::Patch,
+     .extension = "pat",
+     .currentName = [](Desk& d) -> std::string& { return d.state().Patch_File; },
+     .load = {.title = " Load Velorix Patch File", .filter = "PAT|*.pat", .defaultExt = "pat"},
+     .save = {.title = " Save Velorix Patch File", .filter = "*.pat", .defaultExt = "pat"},
+     .saveSkipsPattern = true,
+     .read = readPatchFile,
+     .refresh = showPatchFile,
+     .write = Save_File_Patch},
+    {.which = DeskFile::Submix,
+     .extension = "sbm",
+     .currentName = [](Desk& d) -> std::string& { return d.Hoofdblad().Submix_File; },
+     .load = {.title = " Load Velorix Submix File", .filter = "SBM|*.sbm", .defaultExt = nullptr},
+     .save = {.title = " Save Velorix Submix File", .filter = "*.sbm", .defaultExt = "sbm"},
+     .saveSkipsPattern = true,
+     .read = readSubmixFile,
+     .refresh = showSubmixFile,
+     .write = Save_File_Submix},
+};
 
-std::string currentElse(const std::string& current, const char* pattern) {
-  return current.empty() ? pattern : current;
+bool nothingLoaded(LoadResult r) { return r == LoadResult::NotOpened || r == LoadResult::Refused; }
+
+// The dialog as the command sets it: the current name, else the pattern.
+FileDialog& dialogFor(Desk& desk, const DeskFileFormat& f, const DialogSettings& settings) {
+  FileDialog& d = sharedFileDialog(desk);
+  const std::string& current = f.currentName(desk);
+  d.FileName = current.empty() ? f.pattern() : current;
+  if (settings.defaultExt) d.DefaultExt = settings.defaultExt;
+  d.Filter = settings.filter;
+  d.DialogTitle = settings.title;
+  return d;
 }
 
 }  // namespace
 
-void Hoofdblad::loadpatch_Click() {
-  DeskState& s = state();
-  FileDialog& d = sharedFileDialog(desk());
-  d.FileName = currentElse(s.Patch_File, "*.pat");
-  d.DefaultExt = "pat";
-  d.Filter = "PAT|*.pat";
-  d.DialogTitle = " Load Velorix Patch File";
+const DeskFileFormat& deskFile(DeskFile which) {
+  for (const DeskFileFormat& f : kDeskFiles)
+    if (f.which == which) return f;
+  std::abort();  // every DeskFile has its row
+}
+
+LoadResult loadDeskFile(Desk& desk, const DeskFileFormat& format) {
+  const std::string path = format.currentName(desk);
+  const ReadOutcome read = format.read(desk, path);
+  if (read.changed()) format.refresh(desk, read);
+  return read.result;
+}
+
+void loadCommand(Desk& desk, DeskFile which) {
+  const DeskFileFormat& f = deskFile(which);
+  FileDialog& d = dialogFor(desk, f, f.load);
   if (!d.ShowOpen()) return;
-  const std::string previous = s.Patch_File;
-  s.Patch_File = d.FileName;
-  if (nothingLoaded(Load_File_Patch(desk()))) s.Patch_File = previous;
+  const std::string previous = f.currentName(desk);
+  f.currentName(desk) = d.FileName;
+  if (f.load.named) f.load.named(desk);
+  if (nothingLoaded(loadDeskFile(desk, f))) f.currentName(desk) = previous;
 }
 
-void Hoofdblad::savepatch_Click() {
-  DeskState& s = state();
-  FileDialog& d = sharedFileDialog(desk());
-  d.FileName = currentElse(s.Patch_File, "*.pat");
-  d.DefaultExt = "pat";
-  d.Filter = "*.pat";
-  d.DialogTitle = " Save Velorix Patch File";
+void saveCommand(Desk& desk, DeskFile which) {
+  const DeskFileFormat& f = deskFile(which);
+  FileDialog& d = dialogFor(desk, f, f.save);
   if (!d.ShowSave()) return;
-  s.Patch_File = d.FileName;
-  if (s.Patch_File.empty() || s.Patch_File == "*.pat") return;
-  Save_File_Patch(desk());
+  std::string& name = f.currentName(desk);
+  name = d.FileName;
+  if (f.save.named) f.save.named(desk);
+  if (name.empty() || (f.saveSkipsPattern && name == f.pattern())) return;
+  f.write(desk);
 }
 
-void Hoofdblad::Load_Submix_Click() {
-  FileDialog& d = sharedFileDialog(desk());
-  d.FileName = currentElse(Submix_File, "*.sbm");
-  // The default extension is kept from the last command.
-  d.Filter = "SBM|*.sbm";
-  d.DialogTitle = " Load Velorix Submix File";
-  if (!d.ShowOpen()) return;
-  const std::string previous = Submix_File;
-  Submix_File = d.FileName;
-  if (nothingLoaded(Load_File_Submix(desk()))) Submix_File = previous;
-}
+}  // namespace velorix::files
 
-void Hoofdblad::Save_Submix_Click() {
-  FileDialog& d = sharedFileDialog(desk());
-  d.FileName = currentElse(Submix_File, "*.sbm");
-  d.DefaultExt = "sbm";
-  d.Filter = "*.sbm";
-  d.DialogTitle = " Save Velorix Submix File";
-  if (!d.ShowSave()) return;
-  Submix_File = d.FileName;
-  if (Submix_File.empty() || Submix_File == "*.sbm") return;
-  Save_File_Submix(desk());
-}
+namespace velorix {
+
+void Hoofdblad::loadpatch_Click() { files::loadCommand(desk(), files::DeskFile::Patch); }
+void Hoofdblad::savepatch_Click() { files::saveCommand(desk(), files::DeskFile::Patch); }
+void Hoofdblad::Load_Submix_Click() { files::loadCommand(desk(), files::DeskFile::Submix); }
+void Hoofdblad::Save_Submix_Click() { files::saveCommand(desk(), files::DeskFile::Submix); }
 
 }  // namespace velorix

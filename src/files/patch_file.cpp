@@ -6,6 +6,7 @@
 #include "base/desk_state.h"
 #include "desk/hoofdblad.h"
 #include "files/editpatchlist.h"
+#include "files/loading_file.h"
 #include "files/record_file.h"
 
 namespace velorix {
@@ -47,31 +48,29 @@ bool Save_File_Patch(Desk& desk) {
   return files::writeFileOrSay(desk, s.Patch_File, patchFileBytes(s));
 }
 
-files::LoadResult Load_File_Patch(Desk& desk) {
+files::ReadOutcome readPatchFile(Desk& desk, const std::string& path) {
+  files::LoadingFile file(desk, path, "*.pat", kPatchHeader, "Not a DMXPATCH V.3 file !");
+  if (!file.open()) return file.notRead();
   DeskState& s = desk.state();
-  if (s.Patch_File == "*.pat") return files::LoadResult::Skipped;
-  const std::string path = s.Patch_File;
-  const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
-  if (!bytes) return files::LoadResult::NotOpened;
-  files::RecordReader r(*bytes);
-  std::string header;
-  if (!r.next(header) || header != kPatchHeader) {
-    files::refuse(desk, "Not a DMXPATCH V.3 file !");
-    return files::LoadResult::Refused;
-  }
-  Hoofdblad& main = desk.Hoofdblad();
+  files::RecordReader& r = file.reader();
   bool complete = true;
-  for (int c = 0; c < 32 && complete; ++c) {
+  int strips = 0;
+  for (int c = 0; c < 32 && complete; ++c, ++strips)
     complete = r.text(s.Channel_Info[1][c]) && r.text(s.Channel_Info[2][c]) && r.text(s.Channel_Info[3][c]);
-    refreshStrip(main, s, c);
-  }
   for (int a = 0; a < kPatchFileEntries && complete; ++a) complete = r.integer(s.Patch_Table[a]);
-  if (!complete) files::sayStopped(desk, path, r);
+  return file.finish(complete, strips);
+}
+
+void showPatchFile(Desk& desk, const files::ReadOutcome& read) {
+  const DeskState& s = desk.state();
+  Hoofdblad& main = desk.Hoofdblad();
+  for (int c = 0; c < read.records && c < 32; ++c) refreshStrip(main, s, c);
   if (editpatchlist* editor = desk.ifLoaded<editpatchlist>()) {
     editor->setCaption("Edit patchlist " + s.Patch_File);
     editor->redraw();
   }
-  return complete ? files::LoadResult::Loaded : files::LoadResult::Partial;
 }
+
+files::LoadResult Load_File_Patch(Desk& desk) { return files::loadDeskFile(desk, files::deskFile(files::DeskFile::Patch)); }
 
 }  // namespace velorix

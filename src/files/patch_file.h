@@ -4,6 +4,7 @@
 // 162 lines in all. Addresses 66..512 are neither written nor read.
 #include <string>
 
+#include "files/desk_files.h"
 #include "files/load_report.h"
 
 namespace velorix {
@@ -20,9 +21,14 @@ std::string patchFileBytes(const DeskState& s);
 // Writes the patch file to Patch_File; false (after a message) when it could
 // not be written, the old file then being kept.
 bool Save_File_Patch(Desk& desk);
-// Reads the patch file from Patch_File into the tables and refreshes the
-// main desk's channel texts and the patch editor; nothing when Patch_File is
-// "*.pat".
+// Reads the patch file at `path` into Channel_Info and Patch_Table, and
+// touches no window; nothing when `path` is "*.pat". Its records are the
+// channel strips: the reader reaches a strip when it starts on its texts.
+files::ReadOutcome readPatchFile(Desk& desk, const std::string& path);
+// After a read: the main desk's strips the reader reached show their texts,
+// and the patch editor, if loaded, its caption and entries.
+void showPatchFile(Desk& desk, const files::ReadOutcome& read);
+// Reads Patch_File, then refreshes the windows.
 files::LoadResult Load_File_Patch(Desk& desk);
 
 }  // namespace velorix

@@ -1,7 +1,5 @@
 #include "toolkit/control.h"
 
-#include <algorithm>
-
 #include "toolkit/window.h"
 
 namespace velorix::toolkit {
@@ -12,11 +10,9 @@ Control::Control(Window& window, ControlKind kind, std::string name, int index)
 }
 
 Control::~Control() {
-  // An observer told of the end may remove itself; tell a copy of the list.
-  const std::vector<ControlObserver*> observers = std::move(observers_);
-  observers_.clear();
-  for (ControlObserver* o : observers)
-    if (o) o->controlDestroyed(*this);
+  // An observer told of the end may remove itself; the rest are let go
+  // with the list.
+  observers_.notify([this](ControlObserver& o) { o.controlDestroyed(*this); });
   window_->unregisterControl(*this);
 }
 
@@ -169,23 +165,12 @@ Gate Control::userLeave() {
   return Gate::Open;
 }
 
-void Control::addObserver(ControlObserver* o) {
-  if (std::find(observers_.begin(), observers_.end(), o) == observers_.end())
-    observers_.push_back(o);
-}
+void Control::addObserver(ControlObserver* o) { observers_.add(o); }
 
-void Control::removeObserver(ControlObserver* o) {
-  // During a notification the slot is only cleared, so nobody is skipped.
-  if (notifying_ > 0) std::replace(observers_.begin(), observers_.end(), o, static_cast<ControlObserver*>(nullptr));
-  else std::erase(observers_, o);
-}
+void Control::removeObserver(ControlObserver* o) { observers_.remove(o); }
 
 void Control::notify(Property what) {
-  // Observers may add or remove observers while they are told.
-  ++notifying_;
-  for (std::size_t i = 0; i < observers_.size(); ++i)
-    if (ControlObserver* o = observers_[i]) o->controlChanged(*this, what);
-  if (--notifying_ == 0) std::erase(observers_, static_cast<ControlObserver*>(nullptr));
+  observers_.notify([this, what](ControlObserver& o) { o.controlChanged(*this, what); });
 }
 
 const char* gateText(Gate g) {

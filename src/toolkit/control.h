@@ -9,6 +9,7 @@
 
 #include "common/colour.h"
 #include "toolkit/geometry.h"
+#include "toolkit/observer_list.h"
 
 namespace velorix::toolkit {
 
@@ -44,7 +45,9 @@ enum class Property {
 // Why an operator action did nothing.
 enum class Gate { Open, Disabled, Hidden, WindowNotShown };
 
-class ControlObserver {
+// Told of every property change of the controls it observes; it leaves
+// their lists by itself when it ends.
+class ControlObserver : public Observer {
  public:
   virtual ~ControlObserver() = default;
   virtual void controlChanged(Control& control, Property what) = 0;
@@ -152,8 +155,7 @@ class Control {
   Font font_;
   Rect geometry_;
   Alignment alignment_ = Alignment::Left;
-  std::vector<ControlObserver*> observers_;
-  int notifying_ = 0;
+  ObserverList<ControlObserver> observers_;
 };
 
 const char* gateText(Gate g);  // "disabled", "hidden", "window not shown"

@@ -12,11 +12,9 @@ Window::Window(Environment& env, std::string name, std::string caption)
 
 Window::~Window() {
   // Controls are members of the subclass and are gone by now. Observers may
-  // remove themselves (or others) while told: their slots are only cleared.
-  ++notifying_;
-  for (std::size_t i = 0; i < observers_.size(); ++i)
-    if (WindowObserver* o = observers_[i]) o->windowDestroyed(*this);
-  observers_.clear();
+  // remove themselves (or others) while told; the rest are let go with the
+  // list.
+  observers_.notify([this](WindowObserver& o) { o.windowDestroyed(*this); });
 }
 
 void Window::setCaption(std::string caption) {
@@ -161,23 +159,13 @@ const StateRef* Window::state(std::string_view name) const {
   return nullptr;
 }
 
-void Window::addObserver(WindowObserver* o) {
-  if (std::find(observers_.begin(), observers_.end(), o) == observers_.end())
-    observers_.push_back(o);
-}
+void Window::addObserver(WindowObserver* o) { observers_.add(o); }
 
-void Window::removeObserver(WindowObserver* o) {
-  // During a notification the slot is only cleared, so nobody is skipped.
-  if (notifying_ > 0) std::replace(observers_.begin(), observers_.end(), o, static_cast<WindowObserver*>(nullptr));
-  else std::erase(observers_, o);
-}
+void Window::removeObserver(WindowObserver* o) { observers_.remove(o); }
 
 void Window::registerControl(Control& c) {
   controls_.push_back(&c);
-  ++notifying_;
-  for (std::size_t i = 0; i < observers_.size(); ++i)
-    if (WindowObserver* o = observers_[i]) o->controlAdded(*this, c);
-  if (--notifying_ == 0) std::erase(observers_, static_cast<WindowObserver*>(nullptr));
+  observers_.notify([this, &c](WindowObserver& o) { o.controlAdded(*this, c); });
 }
 
 void Window::unregisterControl(Control& c) {
@@ -190,10 +178,7 @@ void Window::unregisterControl(Control& c) {
 void Window::registerMenu(MenuItem& m) { menuBar_.push_back(&m); }
 
 void Window::notify(WindowEvent what) {
-  ++notifying_;
-  for (std::size_t i = 0; i < observers_.size(); ++i)
-    if (WindowObserver* o = observers_[i]) o->windowChanged(*this, what);
-  if (--notifying_ == 0) std::erase(observers_, static_cast<WindowObserver*>(nullptr));
+  observers_.notify([this, what](WindowObserver& o) { o.windowChanged(*this, what); });
 }
 
 }  // namespace velorix::toolkit

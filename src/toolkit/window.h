@@ -11,6 +11,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/environment.h"
+#include "toolkit/observer_list.h"
 #include "toolkit/state_ref.h"
 
 namespace velorix::toolkit {
@@ -27,7 +28,9 @@ enum class BorderStyle { Sizable, Fixed, FixedDialog, FixedTool };
 // Why a window is unloading: the close box, or the program.
 enum class UnloadMode { CloseBox = 0, Code = 1 };
 
-class WindowObserver {
+// Told of a window's life; it leaves the windows' lists by itself when it
+// ends.
+class WindowObserver : public Observer {
  public:
   virtual ~WindowObserver() = default;
   virtual void windowChanged(Window& window, WindowEvent what) = 0;
@@ -147,8 +150,7 @@ class Window {
   Control* focus_ = nullptr;
   MenuItem* popup_ = nullptr;
   std::vector<std::pair<std::string, StateRef>> states_;
-  std::vector<WindowObserver*> observers_;
-  int notifying_ = 0;
+  ObserverList<WindowObserver> observers_;
 };
 
 }  // namespace velorix::toolkit

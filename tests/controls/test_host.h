@@ -1,15 +1,11 @@
 #pragma once
 // A shown window to host custom controls in tests.
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
 #include "toolkit/window.h"
+#include "virtual_environment.h"
 
 namespace velorix::controls::testing {
 
-struct TestHost {
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  toolkit::Environment env{timers, dialogs};
+struct TestHost : velorix::testing::VirtualEnvironment {
   toolkit::Window window{env, "Host", "Host"};
 };
 

@@ -77,14 +77,11 @@ INSTANTIATE_TEST_SUITE_P(About, SystemInfo, ::testing::ValuesIn(kSysInfoCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(About, NoToolOnThePlatformSaysUnavailable) {
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr, .output = nullptr}};
-  desk.start();
-  desk.overschuif().show();
-  desk.overschuif().cmdSysInfo.userClick();
-  ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(dialogs.messages()[0].request.text, "System Information Is Unavailable At This Time");
+  DeskRig rig({.today = nullptr, .systemInfo = false});
+  rig.desk.overschuif().show();
+  rig.desk.overschuif().cmdSysInfo.userClick();
+  ASSERT_EQ(rig.dialogs.messages().size(), 1u);
+  EXPECT_EQ(rig.dialogs.messages()[0].request.text, "System Information Is Unavailable At This Time");
 }
 
 // A folder of stand-in programs for the PATH lookup.

@@ -84,6 +84,29 @@ const ExitCase kExitCases[] = {
 INSTANTIATE_TEST_SUITE_P(MainDesk, Stopping, ::testing::ValuesIn(kExitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Observes every window and the desk, counting what it is told.
+struct Watcher final : toolkit::WindowObserver, DeskObserver {
+  explicit Watcher(int& t) : told(&t) {}
+  void windowChanged(toolkit::Window&, toolkit::WindowEvent) override { ++*told; }
+  void windowDestroyed(toolkit::Window&) override { ++*told; }
+  void windowCreated(toolkit::Window&) override { ++*told; }
+  int* told;
+};
+
+TEST(Stopping, AnObserverThatEndsBeforeTheDeskIsToldNothingMore) {
+  int told = 0;
+  DeskRig rig;
+  {
+    Watcher watcher(told);
+    for (toolkit::Window* w : rig.desk.windows()) w->addObserver(&watcher);
+    rig.desk.addObserver(&watcher);
+  }
+  rig.main().eruit.userClick();  // every window unloads
+  rig.desk.collectGarbage();     // and is freed
+  rig.desk.Realout();            // a window made afresh
+  EXPECT_EQ(told, 0);
+}
+
 TEST(Stopping, TheOutputTimerStopsWithTheMainDesk) {
   DeskRig rig;
   rig.main().eruit.userClick();

@@ -225,10 +225,9 @@ class ProbeOutput final : public DmxOutput {
 };
 
 TEST(OutputTick, DeviceGetsTheFinishedFrameWhileTheIndicatorIsGreen) {
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
   ProbeOutput probe;
-  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr, .output = &probe}};
+  DeskRig rig({.start = false, .today = nullptr, .output = &probe, .systemInfo = false});
+  Desk& desk = rig.desk;
   probe.desk = &desk;
   desk.start();
   setLevel(desk.Hoofdblad().Slider1[0], 42);

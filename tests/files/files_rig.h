@@ -1,6 +1,7 @@
 #pragma once
-// A started desk whose files go to a scratch folder of its own through a
-// disk with faults to order; dialogs are answered from queues.
+// A started desk on the desk rig whose files go to a scratch folder of its
+// own through the rig's disk with faults to order; dialogs are answered from
+// queues.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,14 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/desk.h"
-#include "desk/hoofdblad.h"
-#include "files/file_system.h"
+#include "desk_rig.h"
 #include "files/record_file.h"
-#include "output/dmx_output.h"
-#include "playback/playdesk.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
+#include "toolkit/menu.h"
 
 namespace velorix::testing {
 
@@ -67,22 +63,9 @@ inline std::vector<std::string> linesOf(const std::string& bytes) {
   return lines;
 }
 
-struct FilesRig {
+struct FilesRig : DeskRig {
   ScratchFolder folder;
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  RecordingDmxOutput output;
-  files::FaultyFileSystem disk;
-  Desk desk{Platform{.timers = timers,
-                     .dialogs = dialogs,
-                     .today = [] { return std::string("01/02/2026"); },
-                     .output = &output,
-                     .files = &disk}};
-  DeskState& st = desk.state();
 
-  FilesRig() { desk.start(); }
-  Hoofdblad& main() { return desk.Hoofdblad(); }
-  Playdesk& wing() { return desk.Playdesk(); }
   std::string file(const std::string& name) const { return folder.file(name); }
 
   // The operator picks a menu item of the main desk, answering its file

@@ -1,5 +1,5 @@
 #pragma once
-// What the fuzz targets share: a desk started once, whose files come from
+// What the fuzz targets share: desks made once, whose files come from
 // memory (the fuzzer's input is the file) and whose dialogs answer at once
 // without keeping what they showed, so a million runs use no more memory
 // than one.
@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/desk.h"
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "desk_rig.h"
+#include "files/desk_files.h"
 #include "files/file_system.h"
-#include "output/dmx_output.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
 
 namespace velorix::fuzz {
 
@@ -37,17 +40,36 @@ class QuietDialogs : public toolkit::Dialogs {
   toolkit::MsgAnswer showMessage(const toolkit::MessageBoxRequest& request) override { return request.defaultButton; }
 };
 
+// The desk rig on the memory file system and the quiet dialogs; `start`
+// runs the program's start-up, else the desk has no window.
 struct FuzzDesk {
-  toolkit::VirtualTimerHost timers;
+  explicit FuzzDesk(bool start) : rig({.start = start, .dialogs = &dialogs, .files = &disk}) {}
   QuietDialogs dialogs;
-  RecordingDmxOutput output;
   MemoryFileSystem disk;
-  Desk desk{Platform{.timers = timers,
-                     .dialogs = dialogs,
-                     .today = [] { return std::string("01/02/2026"); },
-                     .output = &output,
-                     .files = &disk}};
-  FuzzDesk() { desk.start(); }
+  testing::DeskRig rig;
+  Desk& desk = rig.desk;
 };
+
+// The fuzzer's input as a file; inputs whose first byte is odd get the
+// format's header for free, since it is most inputs' first hurdle.
+inline std::string fileOf(const std::uint8_t* data, std::size_t size, std::string_view header) {
+  std::string file;
+  if (size > 0 && (data[0] & 1)) file = header;
+  file.append(reinterpret_cast<const char*>(data), size);
+  return file;
+}
+
+// The reader alone, on a desk that has no window: it must make none, and
+// what it read must write, and read back, to the same bytes.
+inline void readAlone(FuzzDesk& bare, const std::string& file, files::ReadOutcome (*read)(Desk&, const std::string&),
+                      std::string (*bytes)(const DeskState&)) {
+  bare.disk.contents = file;
+  read(bare.desk, "fuzz");
+  if (!bare.desk.windows().empty()) std::abort();
+  const std::string once = bytes(bare.desk.state());
+  bare.disk.contents = once;
+  if (read(bare.desk, "fuzz").result != files::LoadResult::Loaded) std::abort();
+  if (bytes(bare.desk.state()) != once) std::abort();
+}
 
 }  // namespace velorix::fuzz

@@ -1,5 +1,8 @@
-// The patch loader on any file, with the patch editor and the channel
-// properties window open so that their refresh runs too.
+// The patch file on any input. The reader alone, on a desk that has no
+// window, must make none, and what it read must write and read back to the
+// same bytes. Then the whole load and the save on a started desk with the
+// patch editor and the channel properties window open, so that every
+// refresh runs too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,20 +13,22 @@
 #include "fuzz_desk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static velorix::fuzz::FuzzDesk* fd = [] {
-    auto* d = new velorix::fuzz::FuzzDesk;
+  using namespace velorix;
+  static fuzz::FuzzDesk* bare = new fuzz::FuzzDesk(false);
+  static fuzz::FuzzDesk* shown = [] {
+    auto* d = new fuzz::FuzzDesk(true);
     d->desk.editpatchlist().show();
     d->desk.Channel_Names().show();
     return d;
   }();
-  velorix::DeskState& s = fd->desk.state();
-  s.Patch_File = "fuzz.pat";
-  // A header is most inputs' first hurdle: half of them get it for free.
-  fd->disk.contents.clear();
-  if (size > 0 && (data[0] & 1)) fd->disk.contents = "DMXPATCHV3\r\n";
-  fd->disk.contents.append(reinterpret_cast<const char*>(data), size);
-  velorix::Load_File_Patch(fd->desk);
-  fd->desk.Channel_Names().redraw();
-  velorix::Save_File_Patch(fd->desk);
+  const std::string file = fuzz::fileOf(data, size, kPatchHeader + std::string("\r\n"));
+
+  fuzz::readAlone(*bare, file, readPatchFile, patchFileBytes);
+
+  shown->desk.state().Patch_File = "fuzz.pat";
+  shown->disk.contents = file;
+  Load_File_Patch(shown->desk);
+  shown->desk.Channel_Names().redraw();
+  Save_File_Patch(shown->desk);
   return 0;
 }

@@ -1,4 +1,7 @@
-// The submix loader on any file, with the wing and the main desk refreshed.
+// The submix file on any input. The reader alone, on a desk that has no
+// window, must make none, and what it read must write and read back to the
+// same bytes. Then the whole load and the save on a started desk, so that
+// the playback wing and the main desk are refreshed too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,14 +11,18 @@
 #include "fuzz_desk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static velorix::fuzz::FuzzDesk* fd = new velorix::fuzz::FuzzDesk;
-  fd->desk.Hoofdblad().Submix_File = "fuzz.sbm";
-  fd->disk.contents.clear();
-  if (size > 0 && (data[0] & 1)) fd->disk.contents = "DMXSUBMIXV4\r\n";
-  fd->disk.contents.append(reinterpret_cast<const char*>(data), size);
+  using namespace velorix;
+  static fuzz::FuzzDesk* bare = new fuzz::FuzzDesk(false);
+  static fuzz::FuzzDesk* shown = new fuzz::FuzzDesk(true);
+  const std::string file = fuzz::fileOf(data, size, kSubmixHeader + std::string("\r\n"));
+
+  fuzz::readAlone(*bare, file, readSubmixFile, submixFileBytes);
+
+  shown->desk.Hoofdblad().Submix_File = "fuzz.sbm";
+  shown->disk.contents = file;
   // The selected submix comes from the input too, inside and outside 0..11.
-  fd->desk.state().Current_Submix = static_cast<std::int16_t>(size > 1 ? static_cast<std::int8_t>(data[1]) % 14 : 0);
-  velorix::Load_File_Submix(fd->desk);
-  velorix::Save_File_Submix(fd->desk);
+  shown->desk.state().Current_Submix = static_cast<std::int16_t>(size > 1 ? static_cast<std::int8_t>(data[1]) % 14 : 0);
+  Load_File_Submix(shown->desk);
+  Save_File_Submix(shown->desk);
   return 0;
 }

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
       w.Command2.userClick();
       desk.collectGarbage();
     }
-    rig.fakes->usb.setDriverFound(false);
+    rig.fakes.usb.setDriverFound(false);
     Portsetup& w = desk.Portsetup();
     w.show();
     w.Combo1.userSelect(3);

@@ -8,11 +8,9 @@
 
 #include "pointer.h"
 #include "toolkit/button.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/environment.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
-#include "toolkit/timer_host.h"
+#include "virtual_environment.h"
 
 namespace velorix::script {
 namespace {
@@ -21,10 +19,8 @@ using toolkit::Gate;
 using toolkit::MouseButton;
 
 TEST(ScriptPointer, ControlsUnderThePointerComeBeforeTheWindow) {
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  toolkit::Environment env{timers, dialogs};
-  toolkit::Window form(env, "Form1", "Form One");
+  testing::VirtualEnvironment platform;
+  toolkit::Window form(platform.env, "Form1", "Form One");
   toolkit::Frame frame(form, "Frame1");
   toolkit::Button inFrame(form, "Command1");
   toolkit::Button disabled(form, "Command2");

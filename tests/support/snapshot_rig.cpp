@@ -35,7 +35,9 @@ int SnapshotProgram::exitCode(bool ok) const {
   return ok ? 0 : 1;
 }
 
-SnapshotRig::SnapshotRig(Options options) : desk(platform(options)) {
+SnapshotRig::SnapshotRig(Options options)
+    : DeskRig({.start = false, .today = options.today, .fakeDevices = options.fakeDevices, .systemInfo = false,
+               .network = options.network}) {
   if (options.followEveryWindow) follower_.emplace(desk, renderer, ui::DeskFollower::Options{.freeUnloadedWindows = false});
   desk.start();
 }
@@ -44,20 +46,6 @@ SnapshotRig::~SnapshotRig() {
   follower_.reset();
   // Windows the caller watched itself.
   for (toolkit::Window* w : desk.windows()) renderer.forget(*w);
-}
-
-Platform SnapshotRig::platform(const Options& options) {
-  if (options.fakeDevices) {
-    fakes.emplace([this] { return timers.now(); });
-    backends.emplace(fakes->backends());
-  }
-  return Platform{.timers = timers,
-                  .dialogs = dialogs,
-                  .today = options.today,
-                  .systemInfo = nullptr,
-                  .output = options.fakeDevices ? nullptr : &output,
-                  .devices = backends ? &*backends : nullptr,
-                  .network = options.network};
 }
 
 bool SnapshotRig::save(toolkit::Window& w, const QString& file) {

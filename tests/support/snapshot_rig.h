@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of the desk's windows, offscreen: the frame of a snapshot program
 // (its Qt application, the folder for its files, the Qt warnings said while
-// it runs) and a started desk on virtual time rendered through ui::Renderer,
+// it runs) and a started desk on the fake platform rendered through ui::Renderer,
 // whose windows' views are grabbed to PNG files. The snapshot programs and
 // the benchmarks of the Qt program use it.
 #include <QApplication>
@@ -11,11 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/desk.h"
-#include "output/dmx_output.h"
-#include "output/fake_devices.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
+#include "desk_rig.h"
 #include "toolkit/window.h"
 #include "ui/desk_follower.h"
 #include "ui/qt_messages.h"
@@ -51,10 +47,10 @@ class SnapshotProgram {
   ui::MessageCapture warnings_;
 };
 
-// A started desk on virtual time with scripted dialogs, rendered at 96 dpi.
-// By default the renderer follows every window the desk makes; when the rig
-// ends, the renderer lets go of every window before the desk goes.
-class SnapshotRig {
+// A started desk on the desk rig's fake platform (desk_rig.h), rendered at
+// 96 dpi. By default the renderer follows every window the desk makes; when
+// the rig ends, the renderer lets go of every window before the desk goes.
+class SnapshotRig : public DeskRig {
  public:
   struct Options {
     // Today's date as the desk reads it (none: no date).
@@ -71,25 +67,15 @@ class SnapshotRig {
   SnapshotRig() : SnapshotRig(Options{}) {}
   explicit SnapshotRig(Options options);
   ~SnapshotRig();
-  SnapshotRig(const SnapshotRig&) = delete;
-  SnapshotRig& operator=(const SnapshotRig&) = delete;
 
   // Runs the pending events, then grabs the view of `w` into the PNG file
   // `file` and prints the file's name; false (and says why) when `w` has no
   // view or the file cannot be written.
   bool save(toolkit::Window& w, const QString& file);
 
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  RecordingDmxOutput output;
-  std::optional<FakeDevices> fakes;
-  std::optional<DeviceBackends> backends;  // of `fakes`
   ui::Renderer renderer{ui::Renderer::Options{96}};
-  Desk desk;
 
  private:
-  // The desk's platform; makes the fakes the options ask for.
-  Platform platform(const Options& options);
   // Follows every window when the options ask for it.
   std::optional<ui::DeskFollower> follower_;
 };

@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/dialogs.h"
-#include "toolkit/environment.h"
-#include "toolkit/timer_host.h"
 #include "toolkit/window.h"
+#include "virtual_environment.h"
 
 namespace velorix::toolkit::testing {
 
-struct Rig {
-  VirtualTimerHost timers;
-  ScriptedDialogs dialogs;
-  Environment env{timers, dialogs};
-};
+// Virtual time and scripted dialogs (tests/support).
+using Rig = velorix::testing::VirtualEnvironment;
 
 class Form : public Window {
  public:

@@ -6,8 +6,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
-#include "app/desk.h"
-#include "output/dmx_output.h"
+#include "desk_rig.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/desk_follower.h"
 #include "ui/qt_messages.h"
@@ -28,17 +27,15 @@ class UiDeskSmoke : public ::testing::Test {
   }
 
   ui::MessageCapture warnings;
-  VirtualTimerHost timers;
-  ScriptedDialogs dialogs;
-  RecordingDmxOutput output;
-  Desk desk{Platform{timers, dialogs, [] { return std::string("22/12/2026"); }, nullptr, &output}};
+  testing::DeskRig rig{{.start = false, .today = [] { return std::string("22/12/2026"); }, .systemInfo = false}};
+  Desk& desk = rig.desk;
   ui::Renderer renderer{ui::Renderer::Options{96}};
   ui::DeskFollower follow{desk, renderer, {.freeUnloadedWindows = false}};
 };
 
 TEST_F(UiDeskSmoke, EveryWindowOpensAndRendersWithoutWarnings) {
   desk.start();
-  timers.advance(700);  // ten output ticks
+  rig.timers.advance(700);  // ten output ticks
   QCoreApplication::processEvents();
   for (const std::string& name : desk.windowNames()) {
     SCOPED_TRACE(name);
@@ -49,7 +46,7 @@ TEST_F(UiDeskSmoke, EveryWindowOpensAndRendersWithoutWarnings) {
     QCoreApplication::processEvents();
     snapshot(*w);
   }
-  timers.advance(700);
+  rig.timers.advance(700);
   QCoreApplication::processEvents();
   EXPECT_TRUE(warnings.empty()) << warnings.report().toStdString();
 }

@@ -9,6 +9,7 @@
 #include "ui/qt_messages.h"
 #include "ui/renderer/renderer.h"
 #include "ui/renderer/window_view.h"
+#include "virtual_environment.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,10 +18,8 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("test-desk.png");
   const double scale = argc > 2 ? std::atof(argv[2]) : 1.0;
   velorix::ui::MessageCapture warnings;
-  velorix::toolkit::VirtualTimerHost timers;
-  velorix::toolkit::ScriptedDialogs dialogs;
-  velorix::toolkit::Environment env{timers, dialogs};
-  velorix::uitest::TestWindow w(env);
+  velorix::testing::VirtualEnvironment platform;
+  velorix::uitest::TestWindow w(platform.env);
   {
     velorix::ui::Renderer renderer(velorix::ui::Renderer::Options{96});
     renderer.watch(w);

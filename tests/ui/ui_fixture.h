@@ -7,11 +7,13 @@
 #include "ui/renderer/binder.h"
 #include "ui/renderer/renderer.h"
 #include "ui/renderer/window_view.h"
+#include "virtual_environment.h"
 
 namespace velorix::uitest {
 
-// The test window shown through a renderer at 96 DPI (15 twips a pixel).
-class UiTest : public ::testing::Test {
+// The test window on virtual time with scripted dialogs, shown through a
+// renderer at 96 DPI (15 twips a pixel).
+class UiTest : public ::testing::Test, protected testing::VirtualEnvironment {
  protected:
   void SetUp() override {
     renderer.watch(*w);
@@ -40,9 +42,6 @@ class UiTest : public ::testing::Test {
     settle();
   }
 
-  VirtualTimerHost timers;
-  ScriptedDialogs dialogs;
-  Environment env{timers, dialogs};
   std::unique_ptr<TestWindow> w = std::make_unique<TestWindow>(env);
   ui::Renderer renderer{ui::Renderer::Options{96}};
   ui::WindowView* view = nullptr;

@@ -1,0 +1,122 @@
+# Checks that the headers of the tree point down only:
+#   common -> toolkit -> controls -> base -> subsystems (desk, output,
+#   playback, chase, files, network) -> app -> ui / tools
+# A header may include headers of its own layer and of the layers below it,
+# never one of a higher layer; and nothing outside ui/, header or source,
+# includes a Qt header.
+#   cmake -DROOT=<tree> -P check_layers.cmake
+# ROOT holds src/, ui/ and tools/ (any of them may be missing). The check
+# prints every fault it finds and fails when there is one.
+if(NOT ROOT)
+  message(FATAL_ERROR "check_layers: pass -DROOT=<tree>")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+# The rank of each folder; folders of one rank may include each other.
+set(rank_common 0)
+set(rank_toolkit 1)
+set(rank_controls 2)
+set(rank_base 3)
+set(rank_desk 4)
+set(rank_output 4)
+set(rank_playback 4)
+set(rank_chase 4)
+set(rank_files 4)
+set(rank_network 4)
+set(rank_app 5)
+set(rank_ui 6)
+set(rank_tools 6)
+
+# The layer folder of a file given by its path below ROOT: src/<folder>/...,
+# ui/... or tools/...; empty when the file lies in none of them.
+function(layer_of relative out)
+  if(relative MATCHES "^src/([^/]+)/")
+    set(folder "${CMAKE_MATCH_1}")
+  elseif(relative MATCHES "^(ui|tools)/")
+    set(folder "${CMAKE_MATCH_1}")
+  else()
+    set(folder "")
+  endif()
+  if(folder AND NOT DEFINED rank_${folder})
+    set(folder "")
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# A Qt header: <QWidget>, <QtCore/QString>, <qglobal.h>.
+function(is_qt name out)
+  if(name MATCHES "^Q[A-Za-z]" OR name MATCHES "^q[a-z0-9_]*\\.h$")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE "${ROOT}" LIST_DIRECTORIES false
+     "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/ui/*.h" "${ROOT}/ui/*.cpp"
+     "${ROOT}/tools/*.h" "${ROOT}/tools/*.cpp")
+list(SORT files)
+
+set(faults 0)
+set(headers 0)
+foreach(file ${files})
+  layer_of("${file}" layer)
+  if(NOT layer)
+    continue()
+  endif()
+  set(is_header FALSE)
+  if(file MATCHES "\\.h$")
+    set(is_header TRUE)
+    math(EXPR headers "${headers} + 1")
+  endif()
+  get_filename_component(dir "${ROOT}/${file}" DIRECTORY)
+  file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+      continue()
+    endif()
+    set(quote "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_2}")
+    is_qt("${name}" qt)
+    if(qt)
+      if(NOT layer STREQUAL "ui")
+        message("${file}: includes the Qt header ${name}; only ui/ sees Qt")
+        math(EXPR faults "${faults} + 1")
+      endif()
+      continue()
+    endif()
+    if(NOT is_header OR quote STREQUAL "<")
+      continue()
+    endif()
+    # "toolkit/window.h" names its layer; "pointer.h" is a file beside the
+    # header (or a relative path from it).
+    set(target "")
+    set(first "")
+    if(name MATCHES "^([^/]+)/")
+      set(first "${CMAKE_MATCH_1}")
+    endif()
+    if(first AND DEFINED rank_${first})
+      set(target "${first}")
+    elseif(EXISTS "${dir}/${name}")
+      get_filename_component(found "${dir}/${name}" ABSOLUTE)
+      file(RELATIVE_PATH found "${ROOT}" "${found}")
+      layer_of("${found}" target)
+    endif()
+    if(NOT target)
+      message("${file}: includes \"${name}\", which lies in no layer")
+      math(EXPR faults "${faults} + 1")
+    elseif(rank_${target} GREATER rank_${layer})
+      message("${file}: includes \"${name}\" of ${target}, a layer above ${layer}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(headers EQUAL 0)
+  message(FATAL_ERROR "check_layers: no headers found under ${ROOT}")
+endif()
+if(faults GREATER 0)
+  message("check_layers: ${faults} include(s) break the layers")
+  message(FATAL_ERROR "check_layers: failed")
+endif()
+message(STATUS "check_layers: ${headers} headers point down only; Qt stays in ui/")

@@ -1,0 +1,4 @@
+#pragma once
+// ui/ may include Qt.
+#include <QWidget>
+#include "base/platform.h"

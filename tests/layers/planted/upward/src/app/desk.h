@@ -1,0 +1,3 @@
+#pragma once
+// The app may include the toolkit.
+#include "toolkit/window.h"
