@@ -274,9 +274,7 @@ void Hoofdblad::Aboutmenu_Click() { desk().overschuif().show(); }
 void Hoofdblad::loadproject_Click() {}
 void Hoofdblad::Save_As_Project_Click() {}
 void Hoofdblad::SaveProject_Click() {}
-// The patch and submix file commands are in files/main_desk_files.cpp, the
-// show file commands in files/show_commands.cpp, the chase file commands in
-// files/chase_commands.cpp.
+// The file commands (patch, submix, show, chase) are in files/main_desk_files.cpp.
 
 // --- Stopping -----------------------------------------------------------------------------
 

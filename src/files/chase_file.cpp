@@ -125,25 +125,32 @@ void sayOutOfRange(Desk& desk, const std::string& path, const ChaseParse& p) {
                          toolkit::MsgIcon::Warning, toolkit::MsgButtons::OK);
 }
 
-files::LoadResult load(Desk& desk, const std::string& path, Reader who, int target) {
-  if (path.empty()) {
-    refresh(desk, path, false, who);
-    return files::LoadResult::Skipped;
-  }
+// The read step: the file into the tables, every message said, no window.
+files::ReadOutcome read(Desk& desk, const std::string& path, int target) {
   const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
-  if (!bytes) return files::LoadResult::NotOpened;
+  if (!bytes) return {files::LoadResult::NotOpened};
   files::RecordReader r(*bytes);
   const ChaseParse p = parseChaseFile(desk.state(), r, target);
   if (p.outcome == ChaseParse::Outcome::Refused) {
     files::refuse(desk, "Not a DMXCHASE V.6 file !");
-    return files::LoadResult::Refused;
+    return {files::LoadResult::Refused};
   }
   if (p.outcome == ChaseParse::Outcome::Stopped) {
     if (p.outOfRange) sayOutOfRange(desk, path, p);
     else files::sayStopped(desk, path, r);
   }
-  refresh(desk, path, p.all, who);
-  return p.outcome == ChaseParse::Outcome::Loaded ? files::LoadResult::Loaded : files::LoadResult::Partial;
+  return {.result = p.outcome == ChaseParse::Outcome::Loaded ? files::LoadResult::Loaded : files::LoadResult::Partial,
+          .wholeSet = p.all};
+}
+
+files::LoadResult load(Desk& desk, const std::string& path, Reader who, int target) {
+  if (path.empty()) {
+    refresh(desk, path, false, who);
+    return files::LoadResult::Skipped;
+  }
+  const files::ReadOutcome outcome = read(desk, path, target);
+  if (outcome.changed()) refresh(desk, path, outcome.wholeSet, who);
+  return outcome.result;
 }
 
 }  // namespace
@@ -192,6 +199,12 @@ bool Save_File_Chase(Desk& desk) {
 
 files::LoadResult Load_File_Chase(Desk& desk) {
   return load(desk, desk.Hoofdblad().Chase_File, Reader::MainDesk, 0);
+}
+
+files::ReadOutcome readChaseFile(Desk& desk, const std::string& path) { return read(desk, path, 0); }
+
+void showChaseFile(Desk& desk, const files::ReadOutcome& outcome) {
+  refresh(desk, desk.Hoofdblad().Chase_File, outcome.wholeSet, Reader::MainDesk);
 }
 
 files::LoadResult loadChaseFileIntoWing(Desk& desk, const std::string& path) {

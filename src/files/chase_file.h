@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 
+#include "files/desk_files.h"
 #include "files/load_report.h"
 #include "files/record_file.h"
 
@@ -58,6 +59,11 @@ ChaseParse parseChaseFile(DeskState& s, files::RecordReader& r, int singleTarget
 // empty Chase_File reads nothing and refreshes all the same.
 bool Save_File_Chase(Desk& desk);
 files::LoadResult Load_File_Chase(Desk& desk);
+// The two steps of the main desk's load, as its file table runs them: the
+// read of the file at `path` into the tables (every message said, no window
+// touched), then the refresh of the windows.
+files::ReadOutcome readChaseFile(Desk& desk, const std::string& path);
+void showChaseFile(Desk& desk, const files::ReadOutcome& read);
 
 // The chase wing's reader: a single chase goes into the chase the wing
 // shows; afterwards the chase buttons take the names and the wing redraws.

@@ -23,6 +23,8 @@ namespace velorix::files {
 struct ReadOutcome {
   LoadResult result = LoadResult::Skipped;
   int records = 0;
+  // The file held its format's whole set (a chase file's "All" variant).
+  bool wholeSet = false;
   // Tables may have changed, so the windows are refreshed.
   bool changed() const { return result == LoadResult::Loaded || result == LoadResult::Partial; }
 };
@@ -38,7 +40,7 @@ struct DialogSettings {
   void (*named)(Desk&) = nullptr;
 };
 
-enum class DeskFile { Patch, Submix };
+enum class DeskFile { Patch, Submix, Show, Chase };
 
 struct DeskFileFormat {
   DeskFile which;

@@ -5,14 +5,21 @@
 #include "app/desk.h"
 #include "base/desk_state.h"
 #include "desk/hoofdblad.h"
+#include "playback/playdesk.h"
 #include "files/desk_files.h"
 #include "files/frm_open_dlg.h"
+#include "files/chase_file.h"
 #include "files/patch_file.h"
+#include "files/show_file.h"
 #include "files/submix_file.h"
 
 namespace velorix::files {
 
 namespace {
+
+// The save of a show names the file in the playback wing's caption, also
+// when the name is the bare pattern and nothing is written.
+void nameShowOnWing(Desk& d) { d.Playdesk().setCaption("Playback desk  " + d.state().Show_File); }
 
 const DeskFileFormat kDeskFiles[] = {
     {.which = DeskFile::Patch,
@@ -33,6 +40,26 @@ const DeskFileFormat kDeskFiles[] = {
      .read = readSubmixFile,
      .refresh = showSubmixFile,
      .write = Save_File_Submix},
+    {.which = DeskFile::Show,
+     .extension = "sld",
+     .currentName = [](Desk& d) -> std::string& { return d.state().Show_File; },
+     .load = {.title = " Load Velorix Show File", .filter = "SLD|*.sld", .defaultExt = nullptr},
+     .save = {.title = " Save Velorix Show File", .filter = "*.sld", .defaultExt = "sld", .named = nameShowOnWing},
+     .saveSkipsPattern = true,
+     .read = readShowFile,
+     .refresh = showShowFile,
+     .write = Save_File_Show},
+    // Any chosen name but an empty one is written: the chase file has no
+    // bare-pattern exception.
+    {.which = DeskFile::Chase,
+     .extension = "chs",
+     .currentName = [](Desk& d) -> std::string& { return d.Hoofdblad().Chase_File; },
+     .load = {.title = " Load Velorix Chase File", .filter = "CHS|*.chs", .defaultExt = "chs"},
+     .save = {.title = " Save Velorix Chase File", .filter = "CHS|*.chs", .defaultExt = "chs"},
+     .saveSkipsPattern = false,
+     .read = readChaseFile,
+     .refresh = showChaseFile,
+     .write = Save_File_Chase},
 };
 
 bool nothingLoaded(LoadResult r) { return r == LoadResult::NotOpened || r == LoadResult::Refused; }
@@ -92,5 +119,9 @@ void Hoofdblad::loadpatch_Click() { files::loadCommand(desk(), files::DeskFile::
 void Hoofdblad::savepatch_Click() { files::saveCommand(desk(), files::DeskFile::Patch); }
 void Hoofdblad::Load_Submix_Click() { files::loadCommand(desk(), files::DeskFile::Submix); }
 void Hoofdblad::Save_Submix_Click() { files::saveCommand(desk(), files::DeskFile::Submix); }
+void Hoofdblad::loadshow_Click() { files::loadCommand(desk(), files::DeskFile::Show); }
+void Hoofdblad::saveshow_Click() { files::saveCommand(desk(), files::DeskFile::Show); }
+void Hoofdblad::LoadChase_Click() { files::loadCommand(desk(), files::DeskFile::Chase); }
+void Hoofdblad::SaveChase_Click() { files::saveCommand(desk(), files::DeskFile::Chase); }
 
 }  // namespace velorix

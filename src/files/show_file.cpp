@@ -116,19 +116,16 @@ bool Save_File_Show(Desk& desk) {
   return files::writeFileOrSay(desk, s.Show_File, showFileBytes(s));
 }
 
-files::LoadResult Load_File_Show(Desk& desk) {
-  DeskState& s = desk.state();
-  const std::string path = s.Show_File;
-  if (path == "*.sld") return files::LoadResult::Skipped;
+files::ReadOutcome readShowFile(Desk& desk, const std::string& path) {
+  if (path == "*.sld") return {files::LoadResult::Skipped};
   const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
-  if (!bytes) return files::LoadResult::NotOpened;
+  if (!bytes) return {files::LoadResult::NotOpened};
   files::RecordReader reader(*bytes);
-  const ShowParse parse = parseShowFile(reader, s);
+  const ShowParse parse = parseShowFile(reader, desk.state());
   if (parse.result == files::LoadResult::Refused) {
     files::refuse(desk, "Not a DMX Show file !");
-    return parse.result;
+    return {parse.result};
   }
-  showShowOnWing(desk, parse);
   if (parse.countOutOfRange) {
     desk.dialogs().message("Line " + plainText(static_cast<long long>(reader.lineNumber())) + " of the file " + path +
                                " gives " + plainText(*parse.countOutOfRange) +
@@ -138,7 +135,18 @@ files::LoadResult Load_File_Show(Desk& desk) {
   } else if (parse.result == files::LoadResult::Partial) {
     files::sayStopped(desk, path, reader);
   }
-  return parse.result;
+  return {.result = parse.result, .records = parse.flashButtonsRead};
+}
+
+void showShowFile(Desk& desk, const files::ReadOutcome& read) {
+  ShowParse parse;
+  parse.result = read.result;
+  parse.flashButtonsRead = read.records;
+  showShowOnWing(desk, parse);
+}
+
+files::LoadResult Load_File_Show(Desk& desk) {
+  return files::loadDeskFile(desk, files::deskFile(files::DeskFile::Show));
 }
 
 }  // namespace velorix

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "files/desk_files.h"
 #include "files/load_report.h"
 #include "files/record_file.h"
 
@@ -46,6 +47,12 @@ ShowParse parseShowFile(files::RecordReader& reader, DeskState& s);
 // "Playback desk  " + Show_File, and the name of the screen in its Screen_num
 // box.
 void showShowOnWing(Desk& desk, const ShowParse& parse);
+
+// The two steps of a load, as the main desk's file table runs them: the
+// read of the file at `path` into the tables (nothing for "*.sld"; every
+// message said, no window touched), then the wing's refresh.
+files::ReadOutcome readShowFile(Desk& desk, const std::string& path);
+void showShowFile(Desk& desk, const files::ReadOutcome& read);
 
 // Writes the show to Show_File; nothing when it is "*.sld"; false (after a
 // message, the old file being kept) when the file could not be written.
