@@ -5,21 +5,17 @@
 
 #include "allocation_counter.h"
 #include "app/desk.h"
+#include "desk_rig.h"
 #include "chase/chases.h"
 #include "desk/hoofdblad.h"
-#include "output/dmx_output.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
 
 namespace velorix::testing {
 namespace {
 
 TEST(ChaseTickAllocation, RunningChaseAndOutputTickAllocateNothing) {
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  RecordingDmxOutput output;
-  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr, .output = &output}};
-  desk.start();
+  DeskRig rig;
+  Desk& desk = rig.desk;
+  toolkit::VirtualTimerHost& timers = rig.timers;
   DeskState& s = desk.state();
   // Three steps of 0.3 s: every function, two channels on one desk channel,
   // the master part way down.

@@ -8,12 +8,11 @@
 #include <memory>
 
 #include "app/desk.h"
+#include "desk_rig.h"
 #include "base/user_settings.h"
 #include "network/fake_ola.h"
 #include "network/ola_output.h"
 #include "output/dmx_output.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
 
 namespace velorix::testing {
 
@@ -33,24 +32,23 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-struct NetworkRig {
-  explicit NetworkRig(const std::filesystem::path& settingsFile)
-      : settings(settingsFile), ola(new network::FakeOlaBackend), output(std::unique_ptr<network::OlaBackend>(ola)) {
-    desk.start();
-  }
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  RecordingDmxOutput devices;
+// The desk rig with the user's settings in `settingsFile` and the OLA
+// output on a fake backend.
+struct NetworkParts {
+  explicit NetworkParts(const std::filesystem::path& settingsFile)
+      : settings(settingsFile), ola(new network::FakeOlaBackend), output(std::unique_ptr<network::OlaBackend>(ola)) {}
   UserSettings settings;
   network::FakeOlaBackend* ola;  // owned by `output`
   network::OlaOutput output;
-  Desk desk{Platform{.timers = timers,
-                     .dialogs = dialogs,
-                     .today = {},
-                     .systemInfo = nullptr,
-                     .output = &devices,
-                     .settings = &settings,
-                     .network = &output}};
+};
+
+struct NetworkRig : NetworkParts, DeskRig {
+  explicit NetworkRig(const std::filesystem::path& settingsFile)
+      : NetworkParts(settingsFile),
+        DeskRig(Options{.today = {}, .systemInfo = false, .network = &output, .settings = &settings}),
+        devices(DeskRig::output) {}
+  using NetworkParts::output;  // the OLA output; the device frames go to `devices`
+  RecordingDmxOutput& devices;
 };
 
 }  // namespace velorix::testing

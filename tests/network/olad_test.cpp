@@ -39,21 +39,19 @@ network::DmxFrame frameOf(const DeskState& s) {
 constexpr unsigned kUniverse = 42;
 
 // A desk whose OLA output talks to the real daemon on its own thread.
-struct RealDesk {
+struct RealOutput {
+  explicit RealOutput(std::uint16_t port) : output(network::makeOlaClientBackend(port)) {}
+  UserSettings settings;
+  network::OlaOutput output;
+};
+
+struct RealDesk : RealOutput, DeskRig {
   explicit RealDesk(std::uint16_t port)
-      : output(network::makeOlaClientBackend(port)),
-        desk{Platform{.timers = timers, .dialogs = dialogs, .today = {}, .systemInfo = nullptr,
-                      .output = &devices, .settings = &settings, .network = &output}} {
-    desk.start();
+      : RealOutput(port), DeskRig(Options{.today = {}, .systemInfo = false, .network = &output, .settings = &settings}) {
     output.apply({true, static_cast<int>(kUniverse)});
     output.startSenderThread();
   }
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  RecordingDmxOutput devices;
-  UserSettings settings;
-  network::OlaOutput output;
-  Desk desk;
+  using RealOutput::output;
 };
 
 class RealOlad : public ::testing::Test {

@@ -7,21 +7,16 @@
 
 #include "allocation_counter.h"
 #include "app/desk.h"
-#include "output/dmx_output.h"
+#include "desk_rig.h"
 #include "take_show.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/timer_host.h"
 
 namespace velorix::testing {
 namespace {
 
 TEST(TakeAllocation, NoTimerOfATakeAllocates) {
-  toolkit::VirtualTimerHost timers;
-  toolkit::ScriptedDialogs dialogs;
-  RecordingDmxOutput output;
-  Desk desk{Platform{.timers = timers, .dialogs = dialogs, .today = [] { return std::string("01/02/2026"); },
-                     .output = &output}};
-  desk.start();
+  DeskRig rig;
+  Desk& desk = rig.desk;
+  toolkit::VirtualTimerHost& timers = rig.timers;
   recordTakeShow(desk);
   startTimedTake(desk);
   timers.advance(1000);  // anything made on first use is made now
