@@ -133,15 +133,13 @@ std::optional<std::string> QtDialogs::fileDialog(const toolkit::FileDialogReques
   return utf8(files.front());
 }
 
-Colour QtDialogs::chooseColour(const std::string& title) {
-  QColorDialog d(QColor(redOf(lastColour_), greenOf(lastColour_), blueOf(lastColour_)), parentOr(nullptr));
+std::optional<Colour> QtDialogs::chooseColour(const std::string& title, Colour current) {
+  QColorDialog d(QColor(redOf(current), greenOf(current), blueOf(current)), parentOr(nullptr));
   d.setWindowTitle(qs(title));
   if (onShow) onShow(d);
-  if (d.exec() == QDialog::Accepted) {
-    const QColor c = d.selectedColor();
-    lastColour_ = rgb(c.red(), c.green(), c.blue());
-  }
-  return lastColour_;
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor c = d.selectedColor();
+  return rgb(c.red(), c.green(), c.blue());
 }
 
 }  // namespace velorix::ui

@@ -23,7 +23,7 @@ class QtDialogs : public toolkit::Dialogs {
   using toolkit::Dialogs::Dialogs;
 
   std::optional<std::string> fileDialog(const toolkit::FileDialogRequest& request) override;
-  Colour chooseColour(const std::string& title) override;
+  std::optional<Colour> chooseColour(const std::string& title, Colour current) override;
 
   // The dialogs as they are shown, for tests and for a parent of choice
   // (null: the active window).
@@ -37,13 +37,8 @@ class QtDialogs : public toolkit::Dialogs {
   // close it from here, or from a queued call once its loop runs).
   std::function<void(QDialog&)> onShow;
 
-  Colour lastColour() const { return lastColour_; }
-
  protected:
   toolkit::MsgAnswer showMessage(const toolkit::MessageBoxRequest& request) override;
-
- private:
-  Colour lastColour_ = colours::kBlack;
 };
 
 // The desk's filter ("Patch Files (*.pat)|*.pat|All (*.*)|*.*", or a bare

@@ -161,7 +161,7 @@ void Channel_Names::Show_Name_Change() {
 void Channel_Names::chooseColour() {
   // The chooser is not preset with the channel's colour; a cancelled one
   // gives back the colour it gave last.
-  const Colour c = desk().dialogs().chooseColour(" Choose a Colour");
+  const Colour c = CdbDialog.choose(desk().dialogs(), " Choose a Colour");
   const int ch = channel();
   colour_bx.setBackColour(c);
   Hoofdblad& main = desk().Hoofdblad();

@@ -4,6 +4,7 @@
 // patched to it, and a test fader that moves the channel's desk fader.
 // Every edit goes into Channel_Info at once.
 #include "base/desk_window.h"
+#include "toolkit/colour_chooser.h"
 #include "toolkit/button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/label.h"
@@ -46,6 +47,10 @@ class Channel_Names : public DeskWindow {
   void Pannel_Dec_Click();
   void Pannel_Inc_Click();
   void OK_Click();
+
+  // The window's colour chooser: black until its first choice, and what it
+  // gave last when the operator cancels.
+  toolkit::ColourChooser CdbDialog;
 
  protected:
   void Form_Load() override;

@@ -216,7 +216,7 @@ void flash_buts::F_Name_Change(int Index) {
 void flash_buts::Picture1_Click(int Index) {
   // The chooser is not told the box's colour and reports no cancel: a
   // cancelled choice gives the colour it gave last.
-  Picture1[Index].setBackColour(desk().dialogs().chooseColour(kCdbDialogTitle));
+  Picture1[Index].setBackColour(CdbDialog.choose(desk().dialogs(), kCdbDialogTitle));
 }
 
 // --- OK and Cancel ------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // OK stores the six rows into the flash tables and the wing's buttons, Cancel
 // stores nothing.
 #include "base/desk_window.h"
+#include "toolkit/colour_chooser.h"
 #include "toolkit/button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/label.h"
@@ -64,6 +65,10 @@ class flash_buts : public DeskWindow {
   void Picture1_Click(int Index);
   void OK_Click();
   void Cancel_Click();
+
+  // The editor's colour chooser: black until its first choice after the
+  // editor opens, and what it gave last when the operator cancels.
+  toolkit::ColourChooser CdbDialog;
 
  protected:
   void Form_Load() override;

@@ -53,14 +53,15 @@ std::optional<std::string> ScriptedDialogs::fileDialog(const FileDialogRequest& 
   return answer;
 }
 
-Colour ScriptedDialogs::chooseColour(const std::string& title) {
+std::optional<Colour> ScriptedDialogs::chooseColour(const std::string& title, Colour current) {
+  std::optional<Colour> answer;
   if (!colourAnswers_.empty()) {
-    if (colourAnswers_.front()) lastColour_ = *colourAnswers_.front();
+    answer = colourAnswers_.front();
     colourAnswers_.pop_front();
   }
-  coloursShown_.push_back({title, lastColour_});
+  coloursShown_.push_back({title, answer.value_or(current)});
   if (onColour) onColour(coloursShown_.back());
-  return lastColour_;
+  return answer;
 }
 
 const char* msgIconText(MsgIcon i) {

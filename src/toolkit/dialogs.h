@@ -47,8 +47,10 @@ class Dialogs {
                     MsgAnswer defaultButton = MsgAnswer::OK);
   // The chosen path, or nothing when cancelled.
   virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
-  // The colour chosen; a cancelled chooser gives its last colour.
-  virtual Colour chooseColour(const std::string& title) = 0;
+  // The colour chooser, opened on `current` (what its owner gave last):
+  // the colour chosen, or nothing when the operator cancelled. A window
+  // asks through its own ColourChooser (toolkit/colour_chooser.h).
+  virtual std::optional<Colour> chooseColour(const std::string& title, Colour current) = 0;
 
  protected:
   virtual MsgAnswer showMessage(const MessageBoxRequest& request) = 0;
@@ -76,7 +78,7 @@ class ScriptedDialogs : public Dialogs {
   };
   struct ShownColour {
     std::string title;
-    Colour answer;
+    Colour answer;  // what the chooser's owner takes: the choice, or its last colour
   };
   const std::vector<ShownMessage>& messages() const { return messages_; }
   const std::vector<ShownFileDialog>& fileDialogs() const { return fileDialogs_; }
@@ -88,7 +90,8 @@ class ScriptedDialogs : public Dialogs {
   std::function<void(const ShownColour&)> onColour;
 
   std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
-  Colour chooseColour(const std::string& title) override;
+  // An unqueued chooser is cancelled.
+  std::optional<Colour> chooseColour(const std::string& title, Colour current) override;
 
  protected:
   MsgAnswer showMessage(const MessageBoxRequest& request) override;
@@ -100,7 +103,6 @@ class ScriptedDialogs : public Dialogs {
   std::vector<ShownMessage> messages_;
   std::vector<ShownFileDialog> fileDialogs_;
   std::vector<ShownColour> coloursShown_;
-  Colour lastColour_ = colours::kBlack;
 };
 
 const char* msgIconText(MsgIcon i);        // none question warning information critical

@@ -34,7 +34,7 @@ class MemoryFileSystem : public files::FileSystem {
 class QuietDialogs : public toolkit::Dialogs {
  public:
   std::optional<std::string> fileDialog(const toolkit::FileDialogRequest&) override { return std::nullopt; }
-  Colour chooseColour(const std::string&) override { return 0; }
+  std::optional<Colour> chooseColour(const std::string&, Colour) override { return std::nullopt; }
 
  protected:
   toolkit::MsgAnswer showMessage(const toolkit::MessageBoxRequest& request) override { return request.defaultButton; }

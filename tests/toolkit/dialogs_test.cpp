@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/colour_chooser.h"
 #include "toolkit/dialogs.h"
 
 namespace velorix::toolkit {
@@ -97,19 +98,25 @@ TEST(ScriptedDialogs, FileDialogsAnswerTheQueuedPathsThenCancel) {
   EXPECT_EQ(dialogs.fileDialogs()[0].answer, std::optional<std::string>("/shows/a.pat"));
 }
 
-TEST(ScriptedDialogs, ACancelledColourChooserGivesItsLastColour) {
+TEST(ColourChooser, ACancelledChooserGivesItsLastColourAndEachChooserHasItsOwn) {
   ScriptedDialogs dialogs;
+  ColourChooser chooser;
   dialogs.queueColour(colours::kRed);
   dialogs.queueColour(std::nullopt);
   std::vector<Colour> got;
-  got.push_back(dialogs.chooseColour("Colour"));
-  got.push_back(dialogs.chooseColour("Colour"));  // cancelled
-  got.push_back(dialogs.chooseColour("Colour"));  // nothing queued
+  got.push_back(chooser.choose(dialogs, "Colour"));
+  got.push_back(chooser.choose(dialogs, "Colour"));  // cancelled
+  got.push_back(chooser.choose(dialogs, "Colour"));  // nothing queued
   dialogs.queueColour(colours::kCyan);
-  got.push_back(dialogs.chooseColour("Colour"));
+  got.push_back(chooser.choose(dialogs, "Colour"));
   EXPECT_EQ(got, (std::vector<Colour>{colours::kRed, colours::kRed, colours::kRed, colours::kCyan}));
-  ScriptedDialogs fresh;
-  EXPECT_EQ(fresh.chooseColour("Colour"), colours::kBlack);
+  // What each chooser's owner took is what the runner prints.
+  ASSERT_EQ(dialogs.colours().size(), 4u);
+  EXPECT_EQ(dialogs.colours()[1].answer, colours::kRed);
+  // Another window's chooser has chosen nothing yet: black.
+  ColourChooser fresh;
+  EXPECT_EQ(fresh.choose(dialogs, "Colour"), colours::kBlack);
+  EXPECT_EQ(dialogs.colours().back().answer, colours::kBlack);
 }
 
 }  // namespace

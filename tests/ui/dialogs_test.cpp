@@ -133,10 +133,15 @@ TEST(UiQtDialogs, TheColourChooserAnswersDeskColours) {
       c.accept();
     });
   };
-  EXPECT_EQ(dialogs.chooseColour(" Choose a Colour"), rgb(10, 20, 30));
-  // Cancelled: the chooser's last colour.
-  dialogs.onShow = [&](QDialog& d) { whenShown(d, [&d] { d.reject(); }); };
-  EXPECT_EQ(dialogs.chooseColour(" Choose a Colour"), rgb(10, 20, 30));
+  EXPECT_EQ(dialogs.chooseColour(" Choose a Colour", colours::kBlack), std::optional<Colour>(rgb(10, 20, 30)));
+  // Opened on the colour its owner gave last; a cancel is reported.
+  QColor shown;
+  dialogs.onShow = [&](QDialog& d) {
+    shown = static_cast<QColorDialog&>(d).currentColor();
+    whenShown(d, [&d] { d.reject(); });
+  };
+  EXPECT_EQ(dialogs.chooseColour(" Choose a Colour", rgb(10, 20, 30)), std::nullopt);
+  EXPECT_EQ(shown, QColor(10, 20, 30));
   EXPECT_EQ(rgb(10, 20, 30), 0x1E140Au);
 }
 
