@@ -154,17 +154,21 @@ std::vector<layout::Taken> WindowArranger::taken(const Tracked* except,
     out.push_back({frameRect(*t.view), t.mainDesk});
     mainDesk = mainDesk || t.mainDesk;
   }
-  // At start-up the wing opens while the main desk is loading: keep the
-  // main desk's coming place free.
-  const Hoofdblad* main = desk_.ifLoaded<Hoofdblad>();
-  if (!mainDesk && main) {
-    const layout::Size frame = expectedFrame(*main);
-    layout::Point at = layout::mainDeskPlace(screens);
-    if (const auto place = rememberedPlace(settings_, main->name()))
-      if (const auto there = layout::stillThere(*place, screens, frame)) at = *there;
-    out.push_back({layout::Rect(at, frame), true});
-  }
+  if (!mainDesk) addMainDeskToCome(out, screens);
   return out;
+}
+
+void WindowArranger::addMainDeskToCome(std::vector<layout::Taken>& taken,
+                                       const std::vector<layout::Screen>& screens) const {
+  // At start-up the wing opens while the main desk is loading: its coming
+  // place is kept free.
+  const Hoofdblad* main = desk_.ifLoaded<Hoofdblad>();
+  if (!main || renderer_.view(*main)) return;
+  const layout::Size frame = expectedFrame(*main);
+  layout::Point at = layout::mainDeskPlace(screens);
+  if (const auto place = rememberedPlace(settings_, main->name()))
+    if (const auto there = layout::stillThere(*place, screens, frame)) at = *there;
+  taken.push_back({layout::Rect(at, frame), true});
 }
 
 // --- Placing -----------------------------------------------------------------------
@@ -185,8 +189,8 @@ bool WindowArranger::restore(Tracked& t, const std::vector<layout::Screen>& scre
     size = QSize(place->size->width, place->size->height).expandedTo(v.minimumSize()).boundedTo(v.maximumSize());
   const std::optional<layout::Point> at = layout::stillThere(*place, screens, toSize(size.grownBy(frame_)));
   if (!at) return false;
-  if (size != v.size()) v.resize(size);
   t.operators = true;
+  resizeTo(t, size);
   moveTo(t, toQPoint(*at));
   return true;
 }
@@ -208,15 +212,23 @@ void WindowArranger::moveTo(Tracked& t, QPoint at) {
   t.view->move(at);
 }
 
+void WindowArranger::resizeTo(Tracked& t, QSize size) {
+  t.askedSize = size;
+  t.placedAt.start();
+  if (t.view->size() != size) t.view->resize(size);
+}
+
 void WindowArranger::resetLayout() {
   forgetPlaces(settings_);
   unsaved_ = true;
   saveNow();
   const std::vector<layout::Screen> all = screens();
   std::vector<layout::Taken> placed;
+  addMainDeskToCome(placed, all);
   for (Tracked* t : inDeskOrder()) {
     WindowView& v = *t->view;
-    if (t->sizable && v.size() != v.minimumSize()) v.resize(v.minimumSize());
+    t->operators = false;
+    if (t->sizable) resizeTo(*t, v.minimumSize());  // the window's own size
     placeFirst(*t, all, placed);
     if (v.isVisible() || t->mainDesk) placed.push_back({frameRect(v), t->mainDesk});
   }
@@ -286,6 +298,7 @@ void WindowArranger::learnFrame(const WindowView& view) {
   const std::vector<layout::Screen> all = screens();
   std::vector<Tracked*> again;
   std::vector<layout::Taken> placed;
+  addMainDeskToCome(placed, all);
   for (Tracked* t : inDeskOrder()) {
     if (!t->view->isVisible()) continue;
     if (t->operators) placed.push_back({frameRect(*t->view), t->mainDesk});

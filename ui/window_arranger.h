@@ -82,9 +82,12 @@ class WindowArranger : public QObject {
   // Every visible window but `except`, and the main desk's coming place
   // while it is loading and not on the screen yet.
   std::vector<layout::Taken> taken(const Tracked* except, const std::vector<layout::Screen>& screens) const;
+  // The main desk's coming place, while it is loaded and has no view yet.
+  void addMainDeskToCome(std::vector<layout::Taken>& taken, const std::vector<layout::Screen>& screens) const;
   layout::Size frameOf(const WindowView& view) const;
   layout::Rect frameRect(const WindowView& view) const;
   void moveTo(Tracked& t, QPoint at);
+  void resizeTo(Tracked& t, QSize size);
   // After a move or resize: the frame the window system gave, the operator's move.
   void moved(Tracked& t);
   void resized(Tracked& t);

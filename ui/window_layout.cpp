@@ -32,16 +32,20 @@ struct Cost {
   bool operator<(const Cost& c) const { return tie() < c.tie(); }
 };
 
-// The lefts (or tops) worth trying on a screen from `low` to `high` (the
-// window's extent `size` included): the screen's edges and every taken
-// window's edges, beside it or in line with it, kept on the screen.
+// The lefts (or tops) worth trying on a screen from `low` to `high` for a
+// window of extent `size`: the screen's edges and the places just beside
+// each taken window, kept on the screen. For a given top, the area a
+// window covers is a sum of trapezoids in its left, whose least is at a
+// screen edge or just beside a window; the same holds for the top, so the
+// least cover is always at one of these stops.
 std::vector<int> stops(int low, int high, int size, std::span<const Taken> taken, bool horizontal) {
   const int last = std::max(low, high - size);
   std::vector<int> out{low, last};
   for (const Taken& t : taken) {
     const int start = horizontal ? t.frame.x : t.frame.y;
     const int end = horizontal ? t.frame.right() : t.frame.bottom();
-    for (int v : {end, start - size, start, end - size}) out.push_back(std::clamp(v, low, last));
+    out.push_back(std::clamp(end, low, last));
+    out.push_back(std::clamp(start - size, low, last));
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
