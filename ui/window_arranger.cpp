@@ -133,12 +133,12 @@ std::vector<WindowArranger::Tracked*> WindowArranger::inDeskOrder() {
 
 // --- Frames ----------------------------------------------------------------------
 
-layout::Size WindowArranger::frameOf(const WindowView& view) const {
+layout::Size WindowArranger::frameOf(const QWidget& view) const {
   if (view.isVisible()) return toSize(view.frameGeometry().size());
   return toSize(view.size().grownBy(frame_));
 }
 
-layout::Rect WindowArranger::frameRect(const WindowView& view) const {
+layout::Rect WindowArranger::frameRect(const QWidget& view) const {
   if (view.isVisible()) return toRect(view.frameGeometry());
   return layout::Rect({view.pos().x(), view.pos().y()}, frameOf(view));
 }
@@ -183,7 +183,7 @@ void WindowArranger::place(WindowView& view) {
 bool WindowArranger::restore(Tracked& t, const std::vector<layout::Screen>& screens) {
   const std::optional<layout::Place> place = rememberedPlace(settings_, t.name);
   if (!place) return false;
-  WindowView& v = *t.view;
+  QWidget& v = *t.view;
   QSize size = v.size();
   if (t.sizable && place->size)
     size = QSize(place->size->width, place->size->height).expandedTo(v.minimumSize()).boundedTo(v.maximumSize());
@@ -226,7 +226,7 @@ void WindowArranger::resetLayout() {
   std::vector<layout::Taken> placed;
   addMainDeskToCome(placed, all);
   for (Tracked* t : inDeskOrder()) {
-    WindowView& v = *t->view;
+    QWidget& v = *t->view;
     t->operators = false;
     if (t->sizable) resizeTo(*t, v.minimumSize());  // the window's own size
     placeFirst(*t, all, placed);
@@ -237,9 +237,11 @@ void WindowArranger::resetLayout() {
 // --- What happens to a window on the screen -------------------------------------
 
 bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide) return false;
   Tracked* t = tracked(watched);
   if (!t || !t->view) return false;
-  switch (e->type()) {
+  switch (type) {
     case QEvent::Show: learnFrame(*t->view); break;
     case QEvent::Move:
       learnFrame(*t->view);
@@ -271,7 +273,7 @@ void WindowArranger::moved(Tracked& t) {
 }
 
 void WindowArranger::resized(Tracked& t) {
-  WindowView& v = *t.view;
+  QWidget& v = *t.view;
   if (!v.isVisible() || v.size() == t.askedSize) return;
   if (t.sizable && !settling(t)) {
     t.operators = true;
@@ -286,7 +288,7 @@ void WindowArranger::resized(Tracked& t) {
   if (QPoint(at.x, at.y) != v.pos()) moveTo(t, toQPoint(at));
 }
 
-void WindowArranger::learnFrame(const WindowView& view) {
+void WindowArranger::learnFrame(const QWidget& view) {
   // Learnt once, from the first ordinary window seen with a frame: dialogs
   // and tool windows may have frames of their own.
   if (!frame_.isNull() || !view.isVisible() || view.windowType() != Qt::Window) return;

@@ -62,7 +62,8 @@ class WindowArranger : public QObject {
 
  private:
   struct Tracked {
-    QPointer<WindowView> view;
+    // Kept as a widget: its events still come while it is being destroyed.
+    QPointer<QWidget> view;
     std::string name;
     bool mainDesk = false;
     bool sizable = false;
@@ -84,15 +85,15 @@ class WindowArranger : public QObject {
   std::vector<layout::Taken> taken(const Tracked* except, const std::vector<layout::Screen>& screens) const;
   // The main desk's coming place, while it is loaded and has no view yet.
   void addMainDeskToCome(std::vector<layout::Taken>& taken, const std::vector<layout::Screen>& screens) const;
-  layout::Size frameOf(const WindowView& view) const;
-  layout::Rect frameRect(const WindowView& view) const;
+  layout::Size frameOf(const QWidget& view) const;
+  layout::Rect frameRect(const QWidget& view) const;
   void moveTo(Tracked& t, QPoint at);
   void resizeTo(Tracked& t, QSize size);
   // After a move or resize: the frame the window system gave, the operator's move.
   void moved(Tracked& t);
   void resized(Tracked& t);
   bool settling(const Tracked& t) const;
-  void learnFrame(const WindowView& view);
+  void learnFrame(const QWidget& view);
   void remember(Tracked& t);
   void placesChanged();
   // The windows in the desk's order: the main desk, the wing, the chase wing,
