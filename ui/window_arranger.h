@@ -33,7 +33,7 @@ class WindowArranger : public QObject {
   struct Options {
     // A move this soon after the arranger placed a window is the window
     // system settling it, not the operator.
-    int settleMs = 500;
+    int settleMs = 1000;
     // How long after the operator's last move the places are written.
     int saveDelayMs = 1000;
   };
