@@ -30,8 +30,10 @@ DeskProgram::DeskProgram()
       network_(network::makeOlaClientBackend(network::readOlaRpcPort(settings_))),
       desk_(Platform{timers_, dialogs_,
                      [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); },
-                     &systemInfo_, nullptr, &backends_, nullptr, &settings_, &network_}),
-      follow_(desk_, renderer_) {
+                     &systemInfo_, nullptr, &backends_, nullptr, &settings_, &network_,
+                     [this] { arranger_.resetLayout(); }}),
+      follow_(desk_, renderer_),
+      arranger_(desk_, renderer_, settings_) {
   network_.startSenderThread();
 }
 

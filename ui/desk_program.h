@@ -11,6 +11,7 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_host.h"
 #include "ui/renderer/renderer.h"
+#include "ui/window_arranger.h"
 
 namespace velorix::ui {
 
@@ -29,6 +30,7 @@ class DeskProgram {
   Renderer& renderer() { return renderer_; }
   QtTimerHost& timers() { return timers_; }
   UserSettings& settings() { return settings_; }
+  WindowArranger& arranger() { return arranger_; }
 
  private:
   QtTimerHost timers_;
@@ -42,6 +44,8 @@ class DeskProgram {
   Desk desk_;
   Renderer renderer_;
   DeskFollower follow_;
+  // Where the windows go on the screens, and where the operator put them.
+  WindowArranger arranger_;
 };
 
 }  // namespace velorix::ui

@@ -44,6 +44,10 @@ struct Platform {
   // The OLA output the tick hands each frame to, beside the device;
   // nullptr: the desk keeps one of its own that is not available.
   network::OlaOutput* network = nullptr;
+  // Puts every window back where the program first places them and forgets
+  // the places the operator gave them (the main desk's Setup menu); empty:
+  // windows keep their design positions and there is nothing to reset.
+  std::function<void()> resetWindowLayout = nullptr;
 };
 
 }  // namespace velorix

@@ -157,6 +157,7 @@ void Hoofdblad::wireEvents() {
   on(eruit, &Control::onClick, this, &W::eruit_Click);
   on(port_setup, &Control::onClick, this, &W::port_setup_Click);
   on(network_output, &Control::onClick, this, &W::network_output_Click);
+  on(reset_window_layout, &Control::onClick, this, &W::reset_window_layout_Click);
   on(editpatch, &Control::onClick, this, &W::editpatch_Click);
   on(loadpatch, &Control::onClick, this, &W::loadpatch_Click);
   on(savepatch, &Control::onClick, this, &W::savepatch_Click);
@@ -266,6 +267,10 @@ void Hoofdblad::Channel_Edit_Click() { desk().Channel_Names().show(); }
 void Hoofdblad::Chase_Screen_Click() { showWindow("Chases"); }
 void Hoofdblad::Project_info_Click() { showWindow("Project_text"); }
 void Hoofdblad::Aboutmenu_Click() { desk().overschuif().show(); }
+// Where windows go on the screen is the platform's business: the desk only asks.
+void Hoofdblad::reset_window_layout_Click() {
+  if (const auto& reset = desk().platform().resetWindowLayout) reset();
+}
 
 // The submix memory's handlers (+, -, Save, Recal) are in submix_memory.cpp.
 

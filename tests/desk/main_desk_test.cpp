@@ -168,5 +168,27 @@ TEST(Navigation, WindowsThatDoNotExistYetOpenNothing) {
   EXPECT_TRUE(rig.dialogs.messages().empty());
 }
 
+// Window places are the platform's: the item at the end of the Setup menu
+// only asks it, and changes nothing of the desk.
+TEST(Navigation, ResetWindowLayoutAsksThePlatformOnly) {
+  int resets = 0;
+  DeskRig rig{{.resetWindowLayout = [&] { ++resets; }}};
+  const std::vector<toolkit::MenuItem*>& setup = rig.main().mnuSetup.children();
+  ASSERT_FALSE(setup.empty());
+  EXPECT_EQ(setup.back(), &rig.main().reset_window_layout);
+  EXPECT_EQ(rig.main().reset_window_layout.text(), "Reset Window Layout");
+  const double left = rig.main().left(), top = rig.main().top();
+  EXPECT_EQ(rig.main().reset_window_layout.userClick(), toolkit::Gate::Open);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(rig.main().left(), left);
+  EXPECT_EQ(rig.main().top(), top);
+  EXPECT_TRUE(rig.dialogs.messages().empty());
+
+  DeskRig bare;  // a platform without the hook: the item does nothing
+  EXPECT_EQ(bare.main().reset_window_layout.userClick(), toolkit::Gate::Open);
+  EXPECT_TRUE(bare.main().shown());
+  EXPECT_TRUE(bare.dialogs.messages().empty());
+}
+
 }  // namespace
 }  // namespace velorix::testing

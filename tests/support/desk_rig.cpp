@@ -15,7 +15,8 @@ Platform DeskRig::platform(const Options& options) {
                   .devices = options.fakeDevices ? &backends : nullptr,
                   .files = options.files ? options.files : &disk,
                   .settings = options.settings,
-                  .network = options.network};
+                  .network = options.network,
+                  .resetWindowLayout = options.resetWindowLayout};
 }
 
 }  // namespace velorix::testing

@@ -61,6 +61,9 @@ class DeskRig : public VirtualEnvironment {
     // (none: the desk's own, not available, and settings in memory).
     network::OlaOutput* network = nullptr;
     UserSettings* settings = nullptr;
+    // What the main desk's "Reset Window Layout" asks of the platform
+    // (empty: the platform has nothing to reset, as in the runner).
+    std::function<void()> resetWindowLayout = nullptr;
   };
 
   DeskRig() : DeskRig(Options{}) {}

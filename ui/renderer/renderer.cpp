@@ -72,6 +72,8 @@ WindowView* Renderer::view(const toolkit::Window& window) const {
 void Renderer::showView(Entry& e) {
   if (!e.view) {
     e.view = new WindowView(*e.window, scale_);
+    if (placeView) placeView(*e.view);
+    else e.view->moveToDesignPosition();
     e.view->showFirst();
   } else {
     e.view->show();

@@ -42,6 +42,9 @@ class Renderer : public QObject, private toolkit::WindowObserver {
   // Told after a window unloaded (the program frees unloaded windows once
   // the event that unloaded them is over).
   std::function<void(toolkit::Window&)> onUnloaded;
+  // Places a new view on the screen before it first shows (the program's
+  // window layout); unset: the window's design position.
+  std::function<void(WindowView&)> placeView;
 
  private:
   struct Entry {

@@ -171,13 +171,15 @@ void WindowView::applySize() {
   if (!fixed) resize(layout()->minimumSize());
 }
 
-void WindowView::showFirst() {
+void WindowView::moveToDesignPosition() {
   const double left = window_ ? window_->left() : 0, top = window_ ? window_->top() : 0;
-  if (left != 0 || top != 0) {
-    QPoint origin;
-    if (QScreen* s = QGuiApplication::primaryScreen()) origin = s->availableGeometry().topLeft();
-    move(origin + QPoint(scale_.pxRound(left), scale_.pxRound(top)));
-  }
+  if (left == 0 && top == 0) return;
+  QPoint origin;
+  if (QScreen* s = QGuiApplication::primaryScreen()) origin = s->availableGeometry().topLeft();
+  move(origin + QPoint(scale_.pxRound(left), scale_.pxRound(top)));
+}
+
+void WindowView::showFirst() {
   // A new window comes up in front by itself.
   show();
   activateWindow();

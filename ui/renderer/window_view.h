@@ -61,7 +61,10 @@ class WindowView : public QWidget, private toolkit::WindowObserver {
   // Called by a binder whose control was destroyed.
   void binderDied(Binder& b, const toolkit::Control& c);
 
-  // Shows the view for the first time, at the window's position.
+  // Moves the view to the window's design position (from the primary
+  // screen's top left); a window designed at 0, 0 is left where it is.
+  void moveToDesignPosition();
+  // Shows the view for the first time and brings it to the front.
   void showFirst();
   // Enter presses the window's default button (unless the focused control
   // takes Enter itself), Escape its cancel button; true when one was pressed.
