@@ -12,14 +12,8 @@ namespace velorix::chase {
 
 namespace {
 
-// The shared dialog for fixture files; the proposed name is kept from the
-// last command unless `fileName` gives one.
 FileDialog& fixtureDialog(Desk& desk, const std::string* fileName) {
-  FileDialog& d = sharedFileDialog(desk);
-  if (fileName) d.FileName = *fileName;
-  d.DefaultExt = "FXT";
-  d.Filter = "FXT|*.FXT";
-  return d;
+  return wingFileDialog(desk, "FXT", "FXT|*.FXT", fileName);
 }
 
 void save(Desk& desk, std::string (*bytes)(Desk&)) {
