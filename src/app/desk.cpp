@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chase/chases.h"
+#include "chase/fixture_prop.h"
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
 #include "desk/realout.h"
@@ -53,6 +54,7 @@ Desk::Desk(Platform platform)
   registerWindow<class Channel_Names>();
   registerWindow<class flash_buts>();
   registerWindow<class Chases>();
+  registerWindow<class Fixture_Prop>();
   registerWindow<class Network_Output>();
   // The network output starts as the user left it.
   olaOutput().apply(network::readNetworkSettings(userSettings()));

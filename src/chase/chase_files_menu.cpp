@@ -12,14 +12,8 @@ namespace velorix {
 
 namespace {
 
-// The shared dialog for the wing's chase files; the proposed name is kept
-// from the last command unless `fileName` gives one.
 FileDialog& chaseDialog(Desk& desk, const std::string* fileName) {
-  FileDialog& d = sharedFileDialog(desk);
-  if (fileName) d.FileName = *fileName;
-  d.DefaultExt = "CHS";
-  d.Filter = "CHS|*.CHS";
-  return d;
+  return wingFileDialog(desk, "CHS", "CHS|*.CHS", fileName);
 }
 
 }  // namespace

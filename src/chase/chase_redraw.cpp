@@ -8,29 +8,14 @@
 #include "chase/channel_functions.h"
 #include "chase/chase_runner.h"
 #include "chase/chases.h"
+#include "chase/showing.h"
 #include "common/numbers.h"
 #include "common/text_number.h"
 
 namespace velorix {
 
-namespace {
-
-// While the wing shows what the tables hold, the change handlers it sets
-// off re-store what they read: that is no edit of the project.
-struct Showing {
-  explicit Showing(int& depth) : depth_(depth) { ++depth_; }
-  ~Showing() { --depth_; }
-  Showing(const Showing&) = delete;
-  Showing& operator=(const Showing&) = delete;
-
- private:
-  int& depth_;
-};
-
-}  // namespace
-
 void Chases::Step_Redraw() {
-  Showing showing(redrawing_);
+  chase::Showing showing(redrawing_);
   const DeskState& s = state();
   const int st = step(), c = chase();
 
@@ -82,7 +67,7 @@ void Chases::showMovingChannels() {
 }
 
 void Chases::Chase_Redraw() {
-  Showing showing(redrawing_);
+  chase::Showing showing(redrawing_);
   DeskState& s = state();
 
   // 1.

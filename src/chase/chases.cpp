@@ -1,6 +1,6 @@
 // The chase wing: its design (positions in twips), the wiring of its events,
-// its window state, its opening and closing, the moving-light part's two
-// heights, and the commands of later work that are still empty.
+// its window state, its opening and closing, and the moving-light part's
+// two heights.
 #include "chase/chases.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "app/desk.h"
 #include "base/desk_state.h"
 #include "chase/channel_functions.h"
+#include "chase/fixture_prop.h"
 #include "chase/shape_design.h"
 #include "common/colour.h"
 #include "common/numbers.h"
@@ -256,6 +257,26 @@ void Chases::wireEvents() {
   on(Clear_Fixture, &Control::onClick, this, &W::Clear_Fixture_Click);
   on(Popup_Properties, &Control::onClick, this, &W::Popup_Properties_Click);
   on(Fixture_Sel, &Control::onClick, this, &W::Fixture_Sel_Click);
+
+  on(move1, &Control::onClick, this, &W::move1_Click);
+  on(move2, &Control::onClick, this, &W::move2_Click);
+  on(move3, &Control::onClick, this, &W::move3_Click);
+  on(move4, &Control::onClick, this, &W::move4_Click);
+  on(move1, &Control::onMouseDown, this, &W::move1_MouseDown);
+  on(move2, &Control::onMouseDown, this, &W::move2_MouseDown);
+  on(move3, &Control::onMouseDown, this, &W::move3_MouseDown);
+  on(move4, &Control::onMouseDown, this, &W::move4_MouseDown);
+  on(Slider5, &Slider::onChange, this, &W::Slider5_Change);
+  on(Slider6, &Slider::onChange, this, &W::Slider6_Change);
+  on(Slider7, &Slider::onChange, this, &W::Slider7_Change);
+  on(Slider8, &Slider::onChange, this, &W::Slider8_Change);
+  on(Slider7, &Control::onClick, this, &W::Slider7_Click);
+  on(Slider8, &Control::onClick, this, &W::Slider8_Click);
+  // The window's own pointer events, where the pointer is over no control
+  // (the XY pad's shapes take none).
+  onMouseDown = [this](toolkit::MouseButton b, double x, double y) { Form_MouseDown(b, x, y); };
+  onMouseMove = [this](toolkit::MouseButton b, double x, double y) { Form_MouseMove(b, x, y); };
+  onMouseUp = [this](toolkit::MouseButton b, double x, double y) { Form_MouseUp(b, x, y); };
 }
 
 void Chases::registerWindowState() {
@@ -299,6 +320,9 @@ void Chases::Form_Load() {
   Pad_Top = static_cast<std::int32_t>(nearest(pad.top));
   Pad_Bottom = static_cast<std::int32_t>(nearest(pad.top + pad.height));
   clearPopup();
+  padHeld_ = false;
+  // The dot shows where the XY faders stand.
+  placeDot();
   setMovingShown(false);
   Chase_Redraw();
 }
@@ -321,7 +345,7 @@ void Chases::Exit_Click() {
   DeskState& s = state();
   Playdesk& wing = desk().Playdesk();
   for (int k = 0; k < kShownChases; ++k) wing.Command1[k].setText(s.Chase_Names[k]);
-  if (toolkit::Window* editor = desk().loadedWindow("Fixture_Prop")) editor->unload();
+  if (Fixture_Prop* editor = desk().ifLoaded<Fixture_Prop>()) editor->unload();
   unload();
 }
 
@@ -340,28 +364,6 @@ void Chases::setMovingShown(bool shown) {
 
 void Chases::Show_Moving_Click() { setMovingShown(!Moving_Shown); }
 void Chases::Show_Moving_Menu_Click() { setMovingShown(true); }
-
-// The fixture list shows the names as they are; selecting the chase's
-// fixture assigns nothing.
-void Chases::move_fixture_redraw() {
-  const DeskState& s = state();
-  Fixture_Sel.clear();
-  for (int x = 0; x < 20; ++x) Fixture_Sel.addItem(s.Fixture_Names[x]);
-  Fixture_Sel.setListIndex(std::clamp<int>(s.Current_Fixture, -1, 19));
-}
-
-// The pads, the fixture choice, the fixture commands and the pop-up menu
-// come with the pads and fixture work; until then they do nothing.
-void Chases::Move_Redraw() {}
-void Chases::Pad_Redraw() {}
-void Chases::showStepOnPads() {}
-void Chases::Fixture_Sel_Click() {}
-void Chases::Fixture_Properties_Click() {}
-void Chases::Load_Fixture_Click() {}
-void Chases::Save_Fixtures_Click() {}
-void Chases::Save_Fixture_Click() {}
-void Chases::Clear_Fixture_Click() {}
-void Chases::Popup_Properties_Click() {}
 
 // --- Helpers of the handlers -------------------------------------------------------
 

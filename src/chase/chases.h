@@ -16,6 +16,7 @@
 #include "base/desk_window.h"
 #include "chase/chase_runner.h"
 #include "chase/chase_steps.h"
+#include "chase/pads.h"
 #include "controls/prog_bar.h"
 #include "controls/vr_log_slider.h"
 #include "toolkit/button.h"
@@ -166,9 +167,12 @@ class Chases : public DeskWindow {
   void Chase_Stop();
   // Refills the fixture list and selects Current_Fixture (assigns nothing).
   void move_fixture_redraw();
-  // The pads: the current fixture's buttons, and the enables and indicators
-  // of the current step. They come with the pads work.
+  // The pads show Current_Fixture's buttons (those enabled, with their
+  // captions and colours), the indicators of the buttons chosen in the step
+  // shown, the fixture selected and its function names.
   void Move_Redraw();
+  // The pads' enables and indicators for the step shown: a pad and its
+  // fader work while its chase channel is not off.
   void Pad_Redraw();
 
   // --- Editor (chase_editor.cpp) --------------------------------------------------------
@@ -212,14 +216,40 @@ class Chases : public DeskWindow {
   void Exit_Click();
   void Show_Moving_Click();
   void Show_Moving_Menu_Click();
-  // The fixture commands and the pads come with the fixture and pads work.
+
+  // --- The fixture menu and the pads' pop-up menu (fixture_menu.cpp) -----------------------
   void Fixture_Properties_Click();
   void Load_Fixture_Click();
   void Save_Fixtures_Click();
   void Save_Fixture_Click();
   void Clear_Fixture_Click();
   void Popup_Properties_Click();
+
+  // --- Moving-light pads (moving_pads.cpp, xy_pad.cpp) -----------------------------------------
+  // The operator's choice of a fixture for the chase shown; the program's
+  // selections in the list assign nothing.
   void Fixture_Sel_Click();
+  void move1_Click(int Index);
+  void move2_Click(int Index);
+  void move3_Click(int Index);
+  void move4_Click(int Index);
+  // A right press opens the pop-up menu for the button.
+  void move1_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);
+  void move2_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);
+  void move3_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);
+  void move4_MouseDown(int Index, toolkit::MouseButton Button, double X, double Y);
+  void Slider5_Change();
+  void Slider6_Change();
+  void Slider7_Change();
+  void Slider8_Change();
+  void Slider7_Click();
+  void Slider8_Click();
+  // The XY pad: a press strictly inside its rectangle sets Slider7 and
+  // Slider8; while the button stays down the pad follows the pointer, as a
+  // drag does, until it is released.
+  void Form_MouseDown(toolkit::MouseButton Button, double X, double Y);
+  void Form_MouseMove(toolkit::MouseButton Button, double X, double Y);
+  void Form_MouseUp(toolkit::MouseButton Button, double X, double Y);
 
  protected:
   void Form_Load() override;
@@ -255,15 +285,40 @@ class Chases : public DeskWindow {
   void beginStep();
   // What Stop and the end of a chase do after the timers stop.
   void stopped();
-  // The pads of a step shown while the moving-light part is up; they come
-  // with the pads work.
+  // The pads' faders placed for the step shown (their change handlers then
+  // store the step's levels again, the range pads' to within one).
   void showStepOnPads();
+  // The fixture whose buttons the pads show, kept inside the tables.
+  int fixture() const;
+  chase::PadRect padRect() const;
+  // The list selects fixture x as the program's selection.
+  void selectFixture(int x);
+  // The indicators of the buttons chosen in the step shown turn green.
+  void showChosenMoves();
+  // Stores a moving-light channel's level in the step shown and tints its
+  // indicator.
+  void storeMovingLevel(int n, long long level);
+  // Button `button` of pad `pad` chosen in the step shown, sending `level`.
+  void chooseMove(int pad, int button, std::int32_t level);
+  // The level of range button `button` of pad `pad` at `faderValue`.
+  std::int32_t rangeLevelOf(int pad, int button, int faderValue) const;
+  // A range pad's fader moved: its channel takes the level of the button
+  // chosen in the step shown.
+  void rangeFaderMoved(int pad, int faderValue);
+  void showPadPopup(int pad, int button, toolkit::MouseButton pressed);
+  // A press or a held move of the pointer at (x, y) on the XY pad; false
+  // when the point is not inside it.
+  bool pointAtPad(double x, double y);
+  // The XY pad's dot where Slider7 and Slider8 put it.
+  void placeDot();
   // The function buttons, mapping boxes and tints of chase channels 18..23
   // for the step shown (stores nothing).
   void showMovingChannels();
   void setMovingShown(bool shown);
 
   int redrawing_ = 0;  // depth of Step_Redraw / Chase_Redraw
+  int selectingFixture_ = 0;  // depth of the program's selections in Fixture_Sel
+  bool padHeld_ = false;      // a press on the XY pad is held
 };
 
 }  // namespace velorix

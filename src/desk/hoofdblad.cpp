@@ -114,6 +114,7 @@ Hoofdblad::Hoofdblad(Desk& desk) : DeskWindow(desk, kName, "DMX 512 Main Desk") 
   wireEvents();
   registerState("Submix_File", toolkit::stateRef(Submix_File));
   registerState("Chase_File", toolkit::stateRef(Chase_File));
+  registerState("Fixture_File", toolkit::stateRef(Fixture_File));
 }
 
 void Hoofdblad::wireEvents() {

@@ -100,6 +100,7 @@ class Hoofdblad : public DeskWindow {
   // --- Current file names the main desk keeps (files/) -----------------------------------
   std::string Submix_File;
   std::string Chase_File;
+  std::string Fixture_File;  // the project commands' fixture file
 
   // --- Start-up and reset (init_desk.cpp, reset_desk.cpp) ------------------------------
   // Fills the desk state with its start-up values and sets the panel texts.

@@ -31,4 +31,12 @@ FileDialog& sharedFileDialog(Desk& desk) {
   return w.dlgOpenFile;
 }
 
+FileDialog& wingFileDialog(Desk& desk, const char* defaultExt, const char* filter, const std::string* fileName) {
+  FileDialog& d = sharedFileDialog(desk);
+  if (fileName) d.FileName = *fileName;
+  d.DefaultExt = defaultExt;
+  d.Filter = filter;
+  return d;
+}
+
 }  // namespace velorix

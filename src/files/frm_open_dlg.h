@@ -40,4 +40,9 @@ class frmOpenDlg : public DeskWindow {
 // The dialog of the loaded frmOpenDlg, loading it first when needed.
 FileDialog& sharedFileDialog(Desk& desk);
 
+// The shared dialog as the chase wing's file commands set it: their default
+// extension and filter and no title of their own; the proposed name is kept
+// from the last command unless `fileName` gives one.
+FileDialog& wingFileDialog(Desk& desk, const char* defaultExt, const char* filter, const std::string* fileName);
+
 }  // namespace velorix

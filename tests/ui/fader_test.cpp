@@ -64,6 +64,24 @@ TEST_F(UiFaderTest, DraggingDownRaisesScrollThenOneChangePerStep) {
   EXPECT_EQ(fader()->value(), w->Fader.value());
 }
 
+TEST_F(UiFaderTest, PressedAndReleasedOnTheFaderItClicks) {
+  // After a drag as after a plain press: the click follows the release.
+  w->Fader.setValue(100);
+  w->log.clear();
+  const QPoint grab = handle().center();
+  QTest::mousePress(fader(), Qt::LeftButton, {}, grab);
+  QTest::mouseMove(fader(), grab + QPoint(0, 10));
+  QTest::mouseRelease(fader(), Qt::LeftButton, {}, grab + QPoint(0, 10));
+  EXPECT_GT(w->Fader.value(), 100);
+  ASSERT_EQ(w->count("Fader.Click"), 1);
+  EXPECT_EQ(w->of("Fader").back(), "Fader.Click");
+  // Released off the fader: no click.
+  w->log.clear();
+  QTest::mousePress(fader(), Qt::LeftButton, {}, handle().center());
+  QTest::mouseRelease(fader(), Qt::LeftButton, {}, QPoint(fader()->width() + 40, 10));
+  EXPECT_EQ(w->count("Fader.Click"), 0);
+}
+
 TEST_F(UiFaderTest, KeysAndWheelSetTheValueOnceEach) {
   // Up, Page Up and the wheel turned away all move the cap up (lower value).
   struct Case {

@@ -79,6 +79,22 @@ TEST_F(UiTest, ShapesAndLabelsAreDrawnBelowWindowedControls) {
   EXPECT_EQ(top, widget(w->Name));
 }
 
+TEST_F(UiTest, ThePointerGoesThroughAShapeToTheWindow) {
+  std::vector<std::string> window;
+  w->onMouseDown = [&](MouseButton b, double x, double y) {
+    window.push_back("down " + std::string(b == MouseButton::Left ? "left" : "other") + " " +
+                     std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y)));
+  };
+  // Ring stands at 6000, 1800 twips: 400, 120 pixels of the client area.
+  const QPoint inRing(416, 136);
+  QWidget* under = view->client()->childAt(inRing);
+  EXPECT_NE(under, widget(w->Ring));
+  QTest::mousePress(under ? under : view->client(), Qt::LeftButton, {},
+                    under ? under->mapFrom(view->client(), inRing) : inRing);
+  EXPECT_EQ(window, std::vector<std::string>{"down left 6240 2040"});
+  EXPECT_FALSE(w->has("Ring."));
+}
+
 TEST_F(UiTest, LabelsKeepTheirDesignLook) {
   auto* label = widget<QLabel>(w->Caption);
   EXPECT_FALSE(label->autoFillBackground());  // see-through by default

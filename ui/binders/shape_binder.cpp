@@ -18,6 +18,9 @@ QWidget* ShapeBinder::createWidget(QWidget* parent) {
   auto* w = new PaintedWidget(parent);
   w->setObjectName(qs(model()->fullName()));
   w->painter = [this](QPainter& p) { paint(p); };
+  // A shape takes no pointer events: they go to what lies under it, the
+  // window itself where no control does (the chase wing's XY pad).
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
   return w;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Shapes: a rectangle, square, oval, circle or rounded rectangle, filled
 // with the back colour and outlined in the border colour, drawn on the
-// container below windowed controls.
+// container below windowed controls. The pointer goes through a shape to
+// whatever lies under it.
 #include <optional>
 
 #include "toolkit/picture_box.h"

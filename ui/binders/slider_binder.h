@@ -4,7 +4,8 @@
 // so the QSlider shows and steers its range upside down: dragging down,
 // Down, Page Down and the wheel turned towards the operator all raise the
 // value. Dragging is userDrag (drag notification, then the change); keys,
-// the wheel and clicks on the track are userSet.
+// the wheel and clicks on the track are userSet. Pressed and released on
+// the fader (after a drag too), the pointer clicks it.
 #include "ui/renderer/binder.h"
 
 class QAbstractSlider;
@@ -31,6 +32,7 @@ class SliderBinder : public Binder {
   bool holding() const override;
   bool keyPress(QKeyEvent* e) override;
   void placed() override;
+  bool clickOnRelease() const override { return true; }
 
  private:
   toolkit::Slider* model() const;
