@@ -14,6 +14,8 @@ class SystemInfoTool;
 class DmxOutput;
 struct DeviceBackends;
 class UserSettings;
+class DeskLog;
+class Clipboard;
 namespace files {
 class FileSystem;
 }
@@ -44,6 +46,12 @@ struct Platform {
   // The OLA output the tick hands each frame to, beside the device;
   // nullptr: the desk keeps one of its own that is not available.
   network::OlaOutput* network = nullptr;
+  // The desk's log (standard error and the user's state folder in the
+  // program); nullptr: the desk keeps the lines in memory.
+  DeskLog* log = nullptr;
+  // The clipboard the Copy buttons of the additions put their text on;
+  // nullptr: the desk keeps one of its own in memory.
+  Clipboard* clipboard = nullptr;
 };
 
 }  // namespace velorix
