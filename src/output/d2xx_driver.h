@@ -19,13 +19,14 @@ enum class FtStatus : std::uint32_t {
   Ok = 0,
   NoDriver,     // the driver library is not there
   NotFound,     // no adapter to open
-  Busy,         // the adapter is already open (by this desk or another program)
+  Busy,         // the adapter is already open through this driver
   NotOpen,      // the handle is not an open adapter
   Unplugged,    // the adapter went away under an open handle
   IoError,      // the transfer failed
   BadArgument,  // a value the adapter cannot take
   Refused,      // a call the fake was told to fail
   NoPermission,  // the adapter is there, but this user may not open it
+  InUse,         // another program has claimed the adapter
   KernelDriver,  // the kernel's serial driver would not let go of the adapter
 };
 

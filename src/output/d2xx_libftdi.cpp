@@ -16,7 +16,7 @@ FtStatus usbOpenFailure(const UsbOpenFacts& facts) {
   }
   if (facts.kernelDriver == 1) return FtStatus::KernelDriver;
   // No kernel driver holds it: another program has claimed it.
-  if (facts.claimFailed) return FtStatus::Busy;
+  if (facts.claimFailed) return FtStatus::InUse;
   return FtStatus::IoError;
 }
 

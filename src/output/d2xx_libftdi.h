@@ -4,8 +4,8 @@
 // submitted asynchronously and their completion is polled without waiting.
 // The open detaches the kernel's serial driver (ftdi_sio) from the adapter,
 // and the close gives the adapter back to it. A failed open is told apart
-// (no adapter, no permission on its device file, busy, the kernel driver
-// would not let go) from what the machine shows of the adapter, not from
+// (no adapter, no permission on its device file, in use by another
+// program, the kernel driver would not let go) from what the machine shows of the adapter, not from
 // libftdi's return codes alone, which differ between its versions.
 #include <memory>
 

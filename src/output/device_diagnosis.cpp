@@ -1,7 +1,6 @@
 #include "output/device_diagnosis.h"
 
 #include "base/desk_log.h"
-#include "output/oki_library.h"
 
 namespace velorix {
 namespace {
@@ -101,8 +100,6 @@ const char* DeviceDiagnosis::fix(DiagnosedDevice device, DeviceCause cause) { re
 std::string DeviceDiagnosis::silentText(DiagnosedDevice device, DeviceCause cause, std::string_view detail) {
   const Words w = words(device, cause);
   std::string text = w.what;
-  if (device == DiagnosedDevice::Oki && cause == DeviceCause::LibraryMissing)
-    text = std::string("its library ") + okiLibraryFileName() + " was not found";
   if (!detail.empty()) text.append(" (").append(detail).append(")");
   return text + ". " + w.fix;
 }

@@ -100,6 +100,9 @@ void DeviceOutput::usbStep(Desk& desk) {
   } done{usbStepRunning_};
 
   DeskState& s = desk.state();
+  // Only what this tick asked of the driver says how the adapter is now: a
+  // status left by the port setup's open is the next reconnection's to judge.
+  const bool asked = s.USB_Retry == 1 || (s.USB_Connected == 1 && isTrue16(usb_.USB_Open));
   if (s.USB_Retry == 1) {
     // The close and reset act on the previous handle; their failures do
     // not count, because USB_Init clears the status first.
@@ -122,7 +125,7 @@ void DeviceOutput::usbStep(Desk& desk) {
       s.USB_Connected = 0;
     }
   }
-  diagnoseUsb();
+  diagnoseUsb(asked);
 }
 
 DeviceCause DeviceOutput::usbCause(FtStatus status) {
@@ -130,9 +133,11 @@ DeviceCause DeviceOutput::usbCause(FtStatus status) {
     case FtStatus::NoDriver: return DeviceCause::LibraryMissing;
     case FtStatus::NotFound:
     case FtStatus::Unplugged: return DeviceCause::NoDevice;
-    case FtStatus::Busy: return DeviceCause::Busy;
+    case FtStatus::InUse: return DeviceCause::Busy;
     case FtStatus::NoPermission: return DeviceCause::PermissionDenied;
     case FtStatus::KernelDriver: return DeviceCause::KernelDriver;
+    // Still open through this desk's own handle: its close failed.
+    case FtStatus::Busy:
     default: return DeviceCause::NotResponding;
   }
 }
@@ -154,7 +159,7 @@ const char* DeviceOutput::usbStepCall(std::uint8_t code) {
   }
 }
 
-void DeviceOutput::diagnoseUsb() {
+void DeviceOutput::diagnoseUsb(bool asked) {
   DeviceDiagnosis& diagnosis = desk_.deviceDiagnosis();
   D2xxDriver& driver = backends_.usb;
   if (!driver.driverFound()) {
@@ -162,6 +167,7 @@ void DeviceOutput::diagnoseUsb() {
                      [&] { return driver.openFailureDetail(); });
     return;
   }
+  if (!asked) return;
   const std::uint8_t code = usb_.USB_Status;
   if (code != opendmx::kOk) {
     const DeviceCause cause = usbCause(usb_.failureStatus());

@@ -35,8 +35,9 @@ class DeviceOutput final : public DmxOutput {
  private:
   // The OKI failure steps after a call returned `status`.
   void okiFailed(DeskState& state, std::int16_t status);
-  // What the USB layer's last step says of the adapter, for the diagnosis.
-  void diagnoseUsb();
+  // What the USB layer's last step says of the adapter, for the diagnosis;
+  // `asked`: the tick made driver calls of its own.
+  void diagnoseUsb(bool asked);
   static DeviceCause usbCause(FtStatus status);
   // The driver call of a status code's step.
   static const char* usbStepCall(std::uint8_t code);

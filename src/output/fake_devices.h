@@ -113,7 +113,7 @@ class FakeD2xxDriver final : public D2xxDriver {
     failing_.clear();
     openFailure_ = FtStatus::Ok;
   }
-  // FT_Open fails with `status` (NotFound, NoPermission, Busy,
+  // FT_Open fails with `status` (NotFound, NoPermission, InUse,
   // KernelDriver...) from now on, as the machine's driver does for that
   // cause; failNothing() ends it.
   void failOpenWith(FtStatus status) { openFailure_ = status; }

@@ -27,7 +27,7 @@ struct CauseWord {
 constexpr CauseWord kCauses[] = {
     {"nodevice", FtStatus::NotFound, DeviceCause::NoDevice},
     {"permission", FtStatus::NoPermission, DeviceCause::PermissionDenied},
-    {"busy", FtStatus::Busy, DeviceCause::Busy},
+    {"busy", FtStatus::InUse, DeviceCause::Busy},
     {"kernel", FtStatus::KernelDriver, DeviceCause::KernelDriver},
 };
 
