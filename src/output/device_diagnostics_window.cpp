@@ -10,25 +10,27 @@ namespace velorix {
 namespace {
 
 // The design, in twips: a line of what the window is for, a row per device
-// (its name, and what it showed in a box of three lines), where the log is
+// (its name, and what it showed in a box of four lines), where the log is
 // kept, and Copy and Close at the bottom right.
-constexpr double kRowTop = 780, kRowPitch = 840;
+constexpr double kRowTop = 780, kRowPitch = 1020;
+constexpr double kBottom = kRowTop + 4 * kRowPitch;
 
-const toolkit::WindowDesign kWindow{.width = 7680, .height = 5400, .left = 3600, .top = 2400,
+const toolkit::WindowDesign kWindow{.width = 8400, .height = kBottom + 1320, .left = 3600, .top = 2400,
                                     .border = toolkit::BorderStyle::FixedDialog, .noMaxButton = true,
                                     .noMinButton = true};
 
 const toolkit::ControlDesign kDesign[] = {
-    {.name = "Intro", .at = {240, 180, 7200, 480},
+    {.name = "Intro", .at = {240, 180, 7920, 480},
      .text = "What each output device last showed, and what to do when it is silent. Copy puts this report on the "
              "clipboard.",
      .wordWrap = true},
-    {.name = "Device_Name", .at = {240, kRowTop + 60, 2280, 285}, .grid = {.dy = kRowPitch}, .bold = true},
-    {.name = "Device_Status", .at = {2640, kRowTop, 4800, 720}, .grid = {.dy = kRowPitch},
+    {.name = "Device_Name", .at = {240, kRowTop + 60, 2280, 285}, .grid = {.columns = 1, .dy = kRowPitch}, .bold = true},
+    {.name = "Device_Status", .at = {2640, kRowTop, 5520, 900}, .grid = {.columns = 1, .dy = kRowPitch},
      .back = colours::kButtonFace, .locked = true, .multiLine = true},
-    {.name = "Log_Label", .at = {240, kRowTop + 4 * kRowPitch + 60, 7200, 480}, .wordWrap = true},
-    {.name = "Copy_Button", .at = {4680, 4800, 1260, 420}, .text = "Copy", .tip = "Put this report on the clipboard"},
-    {.name = "Close_Button", .at = {6180, 4800, 1260, 420}, .text = "Close"},
+    {.name = "Log_Label", .at = {240, kBottom, 7920, 480}, .wordWrap = true},
+    {.name = "Copy_Button", .at = {5400, kBottom + 660, 1260, 420}, .text = "Copy",
+     .tip = "Put this report on the clipboard"},
+    {.name = "Close_Button", .at = {6900, kBottom + 660, 1260, 420}, .text = "Close"},
 };
 
 }  // namespace
