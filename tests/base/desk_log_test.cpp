@@ -5,12 +5,12 @@
 #include "base/file_desk_log.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "temp_folder.h"
 
 namespace velorix {
 namespace {
@@ -36,22 +36,14 @@ TEST(DeskLogFile, FollowsTheXdgRules) {
 
 class FileDeskLogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/velorix-log-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   static std::string contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir_;
+  testing::TempFolder folder_{"velorix-log"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(FileDeskLogTest, EachLineGoesToStandardErrorAndIsAppendedWithTheTimeInFoldersOfTheUserAlone) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "output/d2xx_libftdi.h"
 #include "output/oki_library.h"
 #include "output/parallel_port.h"
+#include "temp_folder.h"
 
 namespace velorix {
 namespace {
@@ -112,23 +112,10 @@ TEST(DeviceCauses, AUsbAdapterThatWouldNotOpenIsToldApartByWhatTheMachineShows) 
   }
 }
 
-class PpdevFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/velorix-ppdev-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::filesystem::path dir_;
-};
-
-TEST_F(PpdevFiles, AMissingFileAndAFileThatIsNoPortSayWhyWithTheFix) {
-  std::ofstream(dir_ / "parport1") << "not a port";
-  const std::string missing = (dir_ / "parport0").string(), notAPort = (dir_ / "parport1").string();
+TEST(PpdevFiles, AMissingFileAndAFileThatIsNoPortSayWhyWithTheFix) {
+  const testing::TempFolder dir("velorix-ppdev");
+  std::ofstream(dir / "parport1") << "not a port";
+  const std::string missing = (dir / "parport0").string(), notAPort = (dir / "parport1").string();
   PpdevPort port([&](std::int16_t base) { return base == 888 ? missing : notAPort; });
   std::string problem;
 
