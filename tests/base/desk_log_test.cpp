@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "temp_folder.h"
@@ -59,10 +59,18 @@ TEST_F(FileDeskLogTest, EachLineGoesToStandardErrorAndIsAppendedWithTheTimeInFol
   again.write("Open DMX USB Adapter: working again");
 
   EXPECT_EQ(err.str(), "velorix: Open DMX USB Adapter: permission denied\nvelorix: Open DMX USB Adapter: working again\n");
-  const std::regex lines(
-      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Open DMX USB Adapter: permission denied\n"
-      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Open DMX USB Adapter: working again\n");
-  EXPECT_TRUE(std::regex_match(contents(file), lines)) << contents(file);
+  // "YYYY-MM-DD HH:MM:SS " before each line.
+  const auto stamped = [](const std::string& text, const std::string& line) {
+    const std::string shape = "dddd-dd-dd dd:dd:dd ";
+    if (text.size() != shape.size() + line.size() + 1 || text.back() != '\n') return false;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+      if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
+    return text.compare(shape.size(), line.size(), line) == 0;
+  };
+  const std::string written = contents(file);
+  const std::size_t cut = written.find('\n') + 1;
+  EXPECT_TRUE(stamped(written.substr(0, cut), "Open DMX USB Adapter: permission denied")) << written;
+  EXPECT_TRUE(stamped(written.substr(cut), "Open DMX USB Adapter: working again")) << written;
   for (const fs::path& folder : {dir_ / "state", dir_ / "state" / "velorix"})
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
   EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
