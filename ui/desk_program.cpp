@@ -1,6 +1,7 @@
 #include "ui/desk_program.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include <QApplication>
 #include <QDate>
@@ -28,9 +29,10 @@ DeskProgram::DeskProgram()
     : backends_(devices_.backends()),
       settings_(userSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))),
       network_(network::makeOlaClientBackend(network::readOlaRpcPort(settings_))),
+      log_(deskLogFile(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), &std::cerr),
       desk_(Platform{timers_, dialogs_,
                      [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); },
-                     &systemInfo_, nullptr, &backends_, nullptr, &settings_, &network_,
+                     &systemInfo_, nullptr, &backends_, nullptr, &settings_, &network_, &log_, &clipboard_,
                      [this] { arranger_.resetLayout(); }}),
       follow_(desk_, renderer_),
       arranger_(desk_, renderer_, settings_) {

@@ -4,10 +4,12 @@
 // dialogs, devices and date, shown through the generic renderer.
 #include "app/desk.h"
 #include "app/linux_system_info_tool.h"
+#include "base/file_desk_log.h"
 #include "base/user_settings.h"
 #include "network/ola_output.h"
 #include "output/system_devices.h"
 #include "ui/desk_follower.h"
+#include "ui/qt_clipboard.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_host.h"
 #include "ui/renderer/renderer.h"
@@ -41,6 +43,9 @@ class DeskProgram {
   // The user's settings of the additions, and the OLA output with its sender thread.
   UserSettings settings_;
   network::OlaOutput network_;
+  // The desk's log: standard error and the user's state folder.
+  FileDeskLog log_;
+  QtClipboard clipboard_;
   Desk desk_;
   Renderer renderer_;
   DeskFollower follow_;

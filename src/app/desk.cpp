@@ -7,11 +7,15 @@
 #include "desk/hoofdblad.h"
 #include "desk/overschuif.h"
 #include "desk/realout.h"
+#include "base/clipboard.h"
+#include "base/desk_log.h"
 #include "base/user_settings.h"
 #include "files/channel_names.h"
 #include "files/editpatchlist.h"
 #include "files/file_system.h"
 #include "files/frm_open_dlg.h"
+#include "output/device_diagnosis.h"
+#include "output/device_diagnostics_window.h"
 #include "output/device_output.h"
 #include "output/dmx_output.h"
 #include "network/network_output_window.h"
@@ -37,6 +41,9 @@ void Desk::registerWindow() {
 
 Desk::Desk(Platform platform)
     : platform_(std::move(platform)),
+      ownLog_(platform_.log ? nullptr : std::make_unique<MemoryDeskLog>()),
+      ownClipboard_(platform_.clipboard ? nullptr : std::make_unique<MemoryClipboard>()),
+      diagnosis_(std::make_unique<DeviceDiagnosis>(log())),
       ownOutput_(platform_.output    ? nullptr
                  : platform_.devices ? std::unique_ptr<DmxOutput>(std::make_unique<DeviceOutput>(*this, *platform_.devices))
                                      : std::make_unique<RecordingDmxOutput>()),
@@ -60,6 +67,7 @@ Desk::Desk(Platform platform)
   olaOutput().apply(network::readNetworkSettings(userSettings()));
   registerWindow<class namedit>();
   registerWindow<class instant_screen>();
+  registerWindow<class Device_Diagnostics>();
 }
 
 Desk::~Desk() {
@@ -81,6 +89,10 @@ files::FileSystem& Desk::fileSystem() { return platform_.files ? *platform_.file
 UserSettings& Desk::userSettings() { return platform_.settings ? *platform_.settings : *ownSettings_; }
 
 network::OlaOutput& Desk::olaOutput() { return platform_.network ? *platform_.network : *ownNetwork_; }
+
+DeskLog& Desk::log() { return platform_.log ? *platform_.log : *ownLog_; }
+
+Clipboard& Desk::clipboard() { return platform_.clipboard ? *platform_.clipboard : *ownClipboard_; }
 
 void Desk::start() {
   started_ = true;
@@ -147,6 +159,8 @@ void Desk::windowChanged(toolkit::Window& w, toolkit::WindowEvent what) {
   // they close with the main desk.
   if (w.name() == Hoofdblad::kName)
     if (class Network_Output* net = ifLoaded<class Network_Output>()) net->unload();
+  if (w.name() == Hoofdblad::kName)
+    if (class Device_Diagnostics* d = ifLoaded<class Device_Diagnostics>()) d->unload();
   // The window's handlers may still be running: keep the object until the
   // event is over, but let the next use create a fresh one.
   for (Slot& s : slots_) {

@@ -25,6 +25,7 @@ class Portsetup;
 class frmOpenDlg;
 class editpatchlist;
 class Channel_Names;
+class DeviceDiagnosis;
 
 // Told when a window object comes into being or goes away (the renderer);
 // it leaves the desk's list by itself when it ends.
@@ -55,6 +56,12 @@ class Desk : private toolkit::WindowObserver {
   UserSettings& userSettings();
   // The platform's OLA output, or the desk's own that is not available.
   network::OlaOutput& olaOutput();
+  // The platform's log, or the desk's own in memory.
+  DeskLog& log();
+  // The platform's clipboard, or the desk's own in memory.
+  Clipboard& clipboard();
+  // Why each output device is silent, for the operator (it writes to log()).
+  DeviceDiagnosis& deviceDiagnosis() { return *diagnosis_; }
 
   // Start-up: the main desk loads (and with it the playback wing) and shows.
   void start();
@@ -114,6 +121,10 @@ class Desk : private toolkit::WindowObserver {
   template <typename W> void registerWindow();
 
   Platform platform_;
+  // Before the output, which writes to them while it lives.
+  std::unique_ptr<DeskLog> ownLog_;
+  std::unique_ptr<Clipboard> ownClipboard_;
+  std::unique_ptr<DeviceDiagnosis> diagnosis_;
   std::unique_ptr<DmxOutput> ownOutput_;
   std::unique_ptr<files::FileSystem> ownFiles_;
   std::unique_ptr<UserSettings> ownSettings_;

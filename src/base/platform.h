@@ -14,6 +14,8 @@ class SystemInfoTool;
 class DmxOutput;
 struct DeviceBackends;
 class UserSettings;
+class DeskLog;
+class Clipboard;
 namespace files {
 class FileSystem;
 }
@@ -44,6 +46,12 @@ struct Platform {
   // The OLA output the tick hands each frame to, beside the device;
   // nullptr: the desk keeps one of its own that is not available.
   network::OlaOutput* network = nullptr;
+  // The desk's log (standard error and the user's state folder in the
+  // program); nullptr: the desk keeps the lines in memory.
+  DeskLog* log = nullptr;
+  // The clipboard the Copy buttons of the additions put their text on;
+  // nullptr: the desk keeps one of its own in memory.
+  Clipboard* clipboard = nullptr;
   // Puts every window back where the program first places them and forgets
   // the places the operator gave them (the main desk's Setup menu); empty:
   // windows keep their design positions and there is nothing to reset.

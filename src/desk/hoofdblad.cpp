@@ -159,6 +159,7 @@ void Hoofdblad::wireEvents() {
   on(port_setup, &Control::onClick, this, &W::port_setup_Click);
   on(network_output, &Control::onClick, this, &W::network_output_Click);
   on(reset_window_layout, &Control::onClick, this, &W::reset_window_layout_Click);
+  on(device_diagnostics, &Control::onClick, this, &W::device_diagnostics_Click);
   on(editpatch, &Control::onClick, this, &W::editpatch_Click);
   on(loadpatch, &Control::onClick, this, &W::loadpatch_Click);
   on(savepatch, &Control::onClick, this, &W::savepatch_Click);

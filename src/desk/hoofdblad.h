@@ -86,6 +86,7 @@ class Hoofdblad : public DeskWindow {
   toolkit::MenuItem port_setup{*this, "port_setup", "&Port Setup", &mnuSetup};
   toolkit::MenuItem network_output{*this, "network_output", "Network Output...", &mnuSetup};
   toolkit::MenuItem reset_window_layout{*this, "reset_window_layout", "Reset Window Layout", &mnuSetup};
+  toolkit::MenuItem device_diagnostics{*this, "device_diagnostics", "Device Diagnostics...", &mnuSetup};
   toolkit::MenuItem mnuPatch{*this, "mnuPatch", "&DMX patch"};
   toolkit::MenuItem editpatch{*this, "editpatch", "&Edit Patches", &mnuPatch};
   toolkit::MenuItem loadpatch{*this, "loadpatch", "&Load Patches", &mnuPatch};
@@ -158,6 +159,7 @@ class Hoofdblad : public DeskWindow {
   void port_setup_Click();       // port setup work
   void network_output_Click();   // the network output's window (network/)
   void reset_window_layout_Click();  // asks the platform to place the windows afresh
+  void device_diagnostics_Click();  // the device diagnostics window (output/)
   void editpatch_Click();        // patch editor work
   void loadpatch_Click();        // patch file work
   void savepatch_Click();        // patch file work

@@ -11,6 +11,7 @@
 // writeReport(), a check that never blocks either. A driver whose writes
 // complete at once reports every outcome from FT_Write itself.
 #include <cstdint>
+#include <string>
 
 namespace velorix {
 
@@ -18,12 +19,15 @@ enum class FtStatus : std::uint32_t {
   Ok = 0,
   NoDriver,     // the driver library is not there
   NotFound,     // no adapter to open
-  Busy,         // the adapter is already open
+  Busy,         // the adapter is already open through this driver
   NotOpen,      // the handle is not an open adapter
   Unplugged,    // the adapter went away under an open handle
   IoError,      // the transfer failed
   BadArgument,  // a value the adapter cannot take
   Refused,      // a call the fake was told to fail
+  NoPermission,  // the adapter is there, but this user may not open it
+  InUse,         // another program has claimed the adapter
+  KernelDriver,  // the kernel's serial driver would not let go of the adapter
 };
 
 // The driver's handle of an open adapter (a 32-bit integer).
@@ -75,6 +79,11 @@ class D2xxDriver {
   virtual WriteReport writeReport(FtHandle handle) = 0;
   // Closes the adapter; writes still on their way are abandoned.
   virtual FtStatus FT_Close(FtHandle handle) = 0;
+
+  // What the driver knows about the last open that failed, beside its
+  // status (the adapter's device file, the USB library's words); "" when
+  // it knows nothing more.
+  virtual std::string openFailureDetail() const { return {}; }
 };
 
 // A machine without the driver library: every call fails.
@@ -100,6 +109,7 @@ class MissingD2xxDriver final : public D2xxDriver {
   }
   WriteReport writeReport(FtHandle) override { return {}; }
   FtStatus FT_Close(FtHandle) override { return FtStatus::NoDriver; }
+  std::string openFailureDetail() const override { return "this desk was built without libftdi"; }
 };
 
 }  // namespace velorix

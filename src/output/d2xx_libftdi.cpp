@@ -1,17 +1,45 @@
 #include "output/d2xx_libftdi.h"
 
+#include <cerrno>
+
+namespace velorix {
+
+FtStatus usbOpenFailure(const UsbOpenFacts& facts) {
+  switch (facts.nodeError) {
+    case 0: break;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return FtStatus::NotFound;  // gone between the search and the open
+    case EACCES:
+    case EPERM: return FtStatus::NoPermission;
+    default: return FtStatus::IoError;
+  }
+  if (facts.kernelDriver == 1) return FtStatus::KernelDriver;
+  // No kernel driver holds it: another program has claimed it.
+  if (facts.claimFailed) return FtStatus::InUse;
+  return FtStatus::IoError;
+}
+
+}  // namespace velorix
+
 #ifdef VELORIX_HAVE_LIBFTDI
 
 #include <ftdi.h>
 #include <libusb.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace velorix {
 namespace {
+
+// libftdi's code of an open whose claim of the interface failed.
+constexpr int kClaimFailed = -5;
 
 constexpr int kVendor = 0x0403;
 constexpr int kProduct = 0x6001;
@@ -19,7 +47,13 @@ constexpr int kBaseClock = 3000000;  // divisors count in steps of 3 MHz
 
 class LibftdiDriver final : public D2xxDriver {
  public:
-  LibftdiDriver() : ctx_(ftdi_new()) {}
+  LibftdiDriver() : ctx_(ftdi_new()) {
+    if (!ctx_) return;
+    // The adapter has one interface. The open detaches the kernel's serial
+    // driver from it, and the close gives it back.
+    ftdi_set_interface(ctx_, INTERFACE_A);
+    ctx_->module_detach_mode = AUTO_DETACH_REATACH_SIO_MODULE;
+  }
   ~LibftdiDriver() override {
     if (open_) FT_Close(handle_);
     if (ctx_) ftdi_free(ctx_);
@@ -30,13 +64,33 @@ class LibftdiDriver final : public D2xxDriver {
   bool driverFound() const override { return true; }
 
   FtStatus FT_Open(int deviceNumber, FtHandle* handle) override {
-    if (!ctx_) return FtStatus::NotFound;  // no USB to reach an adapter through
+    if (!ctx_) return failOpen(FtStatus::NotFound, "libftdi could not reach USB");
     if (open_) return FtStatus::Busy;
     if (deviceNumber < 0) return FtStatus::NotFound;
-    const int r = deviceNumber == 0 ? ftdi_usb_open(ctx_, kVendor, kProduct)
-                                    : ftdi_usb_open_desc_index(ctx_, kVendor, kProduct, nullptr, nullptr,
-                                                               static_cast<unsigned>(deviceNumber));
-    if (r < 0) return r == -3 ? FtStatus::NotFound : r == -5 ? FtStatus::Busy : FtStatus::IoError;
+    ftdi_device_list* list = nullptr;
+    const int found = ftdi_usb_find_all(ctx_, &list, kVendor, kProduct);
+    libusb_device* device = nullptr;
+    int n = 0;
+    for (ftdi_device_list* d = found > 0 ? list : nullptr; d; d = d->next)
+      if (n++ == deviceNumber) device = d->dev;
+    if (!device) {
+      ftdi_list_free(&list);
+      return failOpen(found < 0 ? FtStatus::IoError : FtStatus::NotFound,
+                      found < 0 ? ftdi_get_error_string(ctx_) : "no 0403:6001 adapter on USB");
+    }
+    const std::string node = deviceFile(device);
+    const int r = ftdi_usb_open_dev(ctx_, device);
+    if (r < 0) {
+      const std::string words = ftdi_get_error_string(ctx_);
+      UsbOpenFacts facts;
+      facts.nodeError = ::access(node.c_str(), R_OK | W_OK) == 0 ? 0 : errno;
+      facts.kernelDriver = facts.nodeError == 0 ? kernelDriverOn(device) : -1;
+      facts.claimFailed = r == kClaimFailed;
+      ftdi_list_free(&list);
+      return failOpen(usbOpenFailure(facts), node + ": " + words);
+    }
+    ftdi_list_free(&list);
+    detail_.clear();
     open_ = true;
     handle_ = nextHandle_++;
     if (nextHandle_ <= 0) nextHandle_ = 1;
@@ -46,6 +100,8 @@ class LibftdiDriver final : public D2xxDriver {
     if (handle) *handle = handle_;
     return FtStatus::Ok;
   }
+
+  std::string openFailureDetail() const override { return detail_; }
 
   FtStatus FT_ResetDevice(FtHandle h) override {
     if (!isOpen(h)) return FtStatus::Ok;  // nothing to reset
@@ -129,7 +185,8 @@ class LibftdiDriver final : public D2xxDriver {
     if (!isOpen(h)) return FtStatus::Ok;  // nothing to close
     abandonPending();
     open_ = false;
-    // libftdi lets the adapter go even when the close reports a failure.
+    // libftdi lets the adapter go even when the close reports a failure;
+    // releasing its interface gives it back to the kernel's serial driver.
     return result(ftdi_usb_close(ctx_));
   }
 
@@ -141,6 +198,29 @@ class LibftdiDriver final : public D2xxDriver {
   };
 
   bool isOpen(FtHandle h) const { return open_ && h == handle_; }
+
+  FtStatus failOpen(FtStatus status, std::string detail) {
+    detail_ = std::move(detail);
+    return status;
+  }
+
+  // The adapter's device file, /dev/bus/usb/BBB/DDD.
+  static std::string deviceFile(libusb_device* device) {
+    char path[32];
+    std::snprintf(path, sizeof path, "/dev/bus/usb/%03u/%03u", static_cast<unsigned>(libusb_get_bus_number(device)),
+                  static_cast<unsigned>(libusb_get_device_address(device)));
+    return path;
+  }
+
+  // Whether a kernel driver holds the adapter's interface (1), none (0),
+  // or it cannot be told (-1). A program that claimed it is not a kernel driver.
+  static int kernelDriverOn(libusb_device* device) {
+    libusb_device_handle* h = nullptr;
+    if (libusb_open(device, &h) != 0) return -1;
+    const int r = libusb_kernel_driver_active(h, 0);
+    libusb_close(h);
+    return r == 1 ? 1 : r == 0 ? 0 : -1;
+  }
   static FtStatus result(int r) { return r < 0 ? FtStatus::IoError : FtStatus::Ok; }
 
   FtStatus breakLine(FtHandle h, ftdi_break_type on) {
@@ -192,6 +272,7 @@ class LibftdiDriver final : public D2xxDriver {
   ftdi_stopbits_type stop_ = STOP_BIT_1;
   ftdi_parity_type parity_ = NONE;
   std::deque<Pending> pending_;
+  std::string detail_;  // of the last open that failed
   int taken_ = 0;
   int failedWrite_ = -1;
 };

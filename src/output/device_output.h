@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "output/device_cause.h"
 #include "output/dmx_output.h"
 #include "output/opendmx.h"
 
@@ -32,7 +33,14 @@ class DeviceOutput final : public DmxOutput {
   static constexpr const char* kDeviceErrorTitle = " DMX ERROR";
 
  private:
-  void okiFailed(DeskState& state);
+  // The OKI failure steps after a call returned `status`.
+  void okiFailed(DeskState& state, std::int16_t status);
+  // What the USB layer's last step says of the adapter, for the diagnosis;
+  // `asked`: the tick made driver calls of its own.
+  void diagnoseUsb(bool asked);
+  static DeviceCause usbCause(FtStatus status);
+  // The driver call of a status code's step.
+  static const char* usbStepCall(std::uint8_t code);
   // The USB link state in the main desk's Text4 and, if it is open, the
   // port setup window's Text2.
   void showUsbState(Desk& desk, const char* text);

@@ -1,6 +1,7 @@
 #include "output/fake_devices.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 namespace velorix {
@@ -34,13 +35,33 @@ RecordingParallelPort::RecordingParallelPort() {
 
 void RecordingParallelPort::setAvailable(bool available, std::string problem) {
   available_ = available;
+  scripted_ = false;
   problem_ = std::move(problem);
 }
 
-bool RecordingParallelPort::ready(std::int16_t, std::string& problem) {
+void RecordingParallelPort::failWith(DeviceCause cause) {
+  available_ = false;
+  scripted_ = true;
+  cause_ = cause;
+}
+
+bool RecordingParallelPort::ready(std::int16_t baseAddress, std::string& problem) {
   ++readyAsked_;
   if (available_) return true;
-  problem = problem_;
+  if (!scripted_) {
+    problem = problem_;
+    fault_ = {DeviceCause::NotResponding, ""};
+    return false;
+  }
+  // The errno the machine's open of the port's device file gives for the cause.
+  const int error = cause_ == DeviceCause::NoDevice           ? ENOENT
+                    : cause_ == DeviceCause::PermissionDenied ? EACCES
+                    : cause_ == DeviceCause::Busy             ? EBUSY
+                                                              : EIO;
+  std::string device = PpdevPort::deviceFor(baseAddress);
+  if (device.empty()) device = "/dev/parport" + std::to_string(baseAddress);
+  problem = PpdevPort::openProblem(baseAddress, device, error);
+  fault_ = PpdevPort::openFault(device, error);
   return false;
 }
 
@@ -144,6 +165,7 @@ FtStatus FakeD2xxDriver::FT_Open(int deviceNumber, FtHandle* handle) {
   log(f);
   if (!driver_) return FtStatus::NoDriver;
   if (refused("FT_Open", f)) return FtStatus::Refused;
+  if (openFailure_ != FtStatus::Ok) return openFailure_;
   if (!adapter_ || deviceNumber != 0) return FtStatus::NotFound;
   if (open_) return FtStatus::Busy;
   open_ = true;

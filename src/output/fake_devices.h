@@ -33,8 +33,12 @@ class RecordingParallelPort final : public ParallelPort {
 
   // A port that cannot be opened says so with `problem`.
   void setAvailable(bool available, std::string problem = " Parallel port cannot be opened");
+  // The port cannot be opened for `cause`, with the words and the fault
+  // the machine's ppdev port gives for it; setAvailable(true) ends it.
+  void failWith(DeviceCause cause);
 
   bool ready(std::int16_t baseAddress, std::string& problem) override;
+  const DeviceFault& lastFault() const override { return fault_; }
   void Out32(std::int16_t portAddress, std::int16_t value) override;
   void pause(int iterations) override;
   void tickStarted() override;
@@ -49,6 +53,9 @@ class RecordingParallelPort final : public ParallelPort {
  private:
   bool available_ = true;
   std::string problem_;
+  bool scripted_ = false;  // failing for a cause of failWith
+  DeviceCause cause_ = DeviceCause::NotResponding;
+  DeviceFault fault_;
   std::vector<Write> writes_;
   std::vector<Event> events_;
   long totalWrites_ = 0;
@@ -65,6 +72,7 @@ class FakeOkiLibrary final : public OkiLibrary {
 
   std::int16_t Okdmx31Read(std::int16_t portAddress, std::int16_t unit, std::uint8_t* buffer) override;
   std::int16_t Okdmx31Write(std::int16_t portAddress, std::int16_t unit, const std::uint8_t* buffer) override;
+  bool libraryFound() override { return present_; }
 
   // "Okdmx31Read(888,0)", "Okdmx31Write(888,0)", failed calls included.
   const std::vector<std::string>& calls() const { return calls_; }
@@ -101,7 +109,14 @@ class FakeD2xxDriver final : public D2xxDriver {
   // `call` fails from now on: a name (FT_Purge) fails every form of the
   // call, a form with its arguments (FT_Purge(1), FT_Write(512)) only that.
   void failCall(std::string call);
-  void failNothing() { failing_.clear(); }
+  void failNothing() {
+    failing_.clear();
+    openFailure_ = FtStatus::Ok;
+  }
+  // FT_Open fails with `status` (NotFound, NoPermission, InUse,
+  // KernelDriver...) from now on, as the machine's driver does for that
+  // cause; failNothing() ends it.
+  void failOpenWith(FtStatus status) { openFailure_ = status; }
   // A write is on the wire for perWriteMs + bytes * perByteMs after the
   // line is free; 0 and 0 (the start) complete every write at once.
   void setWriteTime(double perWriteMs, double perByteMs);
@@ -160,6 +175,7 @@ class FakeD2xxDriver final : public D2xxDriver {
   FtHandle handle_ = 0;
   FtHandle nextHandle_ = 1;
   std::set<std::string> failing_;
+  FtStatus openFailure_ = FtStatus::Ok;
   double perWriteMs_ = 0, perByteMs_ = 0;
   bool recording_ = true;
   std::vector<std::string> calls_;

@@ -21,15 +21,25 @@ DlopenOkiLibrary::~DlopenOkiLibrary() {
 }
 
 void DlopenOkiLibrary::load() {
-  if (handle_ || fileName_.empty()) return;
+  if (handle_) return;
+  if (fileName_.empty()) {
+    problem_ = "the desk was built without the library's name";
+    return;
+  }
   void* h = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!h) return;
+  if (!h) {
+    const char* why = dlerror();
+    problem_ = why ? why : fileName_ + " cannot be loaded";
+    return;
+  }
   auto* read = reinterpret_cast<ReadCall>(dlsym(h, "Okdmx31Read"));
   auto* write = reinterpret_cast<WriteCall>(dlsym(h, "Okdmx31Write"));
   if (!read || !write) {
+    problem_ = fileName_ + " has no Okdmx31Read and Okdmx31Write";
     dlclose(h);
     return;
   }
+  problem_.clear();
   handle_ = h;
   read_ = read;
   write_ = write;

@@ -13,6 +13,13 @@ class OkiLibrary {
   virtual ~OkiLibrary() = default;
   virtual std::int16_t Okdmx31Read(std::int16_t portAddress, std::int16_t unit, std::uint8_t* buffer) = 0;
   virtual std::int16_t Okdmx31Write(std::int16_t portAddress, std::int16_t unit, const std::uint8_t* buffer) = 0;
+
+  // The library is there with both calls (asked after a call failed, to
+  // tell a missing library from an interface that did not answer).
+  virtual bool libraryFound() { return true; }
+  // Why the library could not be loaded (the loader's words); "" when it
+  // was, or nothing more is known.
+  virtual std::string libraryProblem() const { return {}; }
 };
 
 // Loads the library of that file name when a call needs it and it is not
@@ -32,6 +39,8 @@ class DlopenOkiLibrary final : public OkiLibrary {
 
   // True once the library was loaded with both calls.
   bool loaded();
+  bool libraryFound() override { return loaded(); }
+  std::string libraryProblem() const override { return problem_; }
   const std::string& fileName() const { return fileName_; }
 
  private:
@@ -39,6 +48,7 @@ class DlopenOkiLibrary final : public OkiLibrary {
   using WriteCall = std::int16_t (*)(std::int16_t, std::int16_t, std::uint8_t*);
   void load();
   std::string fileName_;
+  std::string problem_;
   void* handle_ = nullptr;
   ReadCall read_ = nullptr;
   WriteCall write_ = nullptr;

@@ -45,6 +45,7 @@ const toolkit::StateRef* opendmx::state(std::string_view name) const {
 bool opendmx::failed(FtStatus status, std::uint8_t code) {
   if (status == FtStatus::Ok) return false;
   USB_Status = code;
+  failureStatus_ = status;
   if (!isTrue16(USB_Quiet)) dialogs_.message(message(code));
   return true;
 }

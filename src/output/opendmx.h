@@ -70,6 +70,9 @@ class opendmx {
   long framesSent() const { return framesSent_; }
   // Frames not sent because the one before was still on its way.
   long framesHeldBack() const { return framesHeldBack_; }
+  // The driver's status of the failure whose code USB_Status holds (Ok
+  // before the first failure): why the step failed, for the diagnosis.
+  FtStatus failureStatus() const { return failureStatus_; }
 
   // The module state by name (opendmx.USB_Status), for the runner and tests.
   const toolkit::StateRef* state(std::string_view name) const;
@@ -91,6 +94,7 @@ class opendmx {
   int writesOnTheWayCount_ = 0;
   long framesSent_ = 0;
   long framesHeldBack_ = 0;
+  FtStatus failureStatus_ = FtStatus::Ok;
   std::vector<std::pair<std::string_view, toolkit::StateRef>> states_;
 };
 

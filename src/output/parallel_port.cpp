@@ -1,7 +1,11 @@
 #include "output/parallel_port.h"
 
+#include "output/device_diagnosis.h"
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include <fcntl.h>
 #include <linux/parport.h>
@@ -19,7 +23,7 @@ void ParallelPort::pause(int iterations) {
   static_cast<void>(counter);
 }
 
-PpdevPort::PpdevPort() = default;
+PpdevPort::PpdevPort(DeviceFiles deviceFiles) : deviceFiles_(std::move(deviceFiles)) {}
 
 PpdevPort::~PpdevPort() { closeDevice(); }
 
@@ -31,6 +35,27 @@ std::string PpdevPort::deviceFor(std::int16_t baseAddress) {
   }
 }
 
+DeviceCause PpdevPort::causeOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return DeviceCause::NoDevice;
+    case EACCES:
+    case EPERM: return DeviceCause::PermissionDenied;
+    case EBUSY: return DeviceCause::Busy;
+    default: return DeviceCause::NotResponding;
+  }
+}
+
+std::string PpdevPort::claimant(const std::string& deviceFile) {
+  const std::string name = std::filesystem::path(deviceFile).filename().string();
+  if (name.rfind("parport", 0) != 0) return {};
+  std::ifstream in("/proc/sys/dev/parport/" + name + "/devices/active");
+  std::string who;
+  if (!(in >> who) || who == "none") return {};
+  return who;
+}
+
 void PpdevPort::closeDevice() {
   if (fd_ < 0) return;
   ioctl(fd_, PPRELEASE);
@@ -38,31 +63,56 @@ void PpdevPort::closeDevice() {
   fd_ = -1;
 }
 
+std::string PpdevPort::portName(std::int16_t baseAddress, const std::string& device) {
+  return std::string(" Parallel port ") + (baseAddress == 632 ? "LPT2" : "LPT1") + " (" + device + ")";
+}
+
+std::string PpdevPort::openProblem(std::int16_t baseAddress, const std::string& device, int error) {
+  return portName(baseAddress, device) + " cannot be opened: " + std::strerror(error) + ". Nothing is sent to it. " +
+         DeviceDiagnosis::fix(DeviceDiagnosis::parallelDevice(baseAddress), causeOf(error));
+}
+
+DeviceFault PpdevPort::openFault(const std::string& device, int error) {
+  return {causeOf(error), device + ": " + std::strerror(error)};
+}
+
+bool PpdevPort::refuse(std::string& problem, DeviceCause cause, std::string detail, const std::string& text) {
+  problem = text + " " + DeviceDiagnosis::fix(DeviceDiagnosis::parallelDevice(base_), cause);
+  fault_ = {cause, std::move(detail)};
+  return false;
+}
+
 bool PpdevPort::ready(std::int16_t baseAddress, std::string& problem) {
   if (fd_ >= 0 && base_ == baseAddress) return true;
   closeDevice();
-  const std::string device = deviceFor(baseAddress);
+  base_ = baseAddress;
+  const std::string device = deviceFiles_ ? deviceFiles_(baseAddress) : std::string();
   if (device.empty()) {
+    fault_ = {DeviceCause::NoDevice, "no port at address " + std::to_string(baseAddress)};
     problem = " No parallel port at address " + std::to_string(baseAddress) + ": nothing is sent";
     return false;
   }
-  const char* lpt = baseAddress == 888 ? "LPT1" : "LPT2";
+  const std::string port = portName(baseAddress, device);
   const int fd = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     const int e = errno;
-    problem = std::string(" Parallel port ") + lpt + " (" + device + ") cannot be opened: " + std::strerror(e) +
-              ". Nothing is sent to it.";
+    problem = openProblem(baseAddress, device, e);
+    fault_ = openFault(device, e);
     return false;
+  }
+  // A claim of a port another program holds would wait for it to let go.
+  if (const std::string who = claimant(device); !who.empty()) {
+    ::close(fd);
+    return refuse(problem, DeviceCause::Busy, device + " is claimed by " + who,
+                  port + " is in use by another program (" + who + "). Nothing is sent to it.");
   }
   if (ioctl(fd, PPCLAIM) != 0) {
     const int e = errno;
     ::close(fd);
-    problem = std::string(" Parallel port ") + lpt + " (" + device + ") cannot be claimed: " + std::strerror(e) +
-              ". Nothing is sent to it.";
-    return false;
+    return refuse(problem, causeOf(e), device + ": " + std::strerror(e),
+                  port + " cannot be claimed: " + std::strerror(e) + ". Nothing is sent to it.");
   }
   fd_ = fd;
-  base_ = baseAddress;
   return true;
 }
 

@@ -1,4 +1,5 @@
 // The main desk's strips, masters and buttons as the operator uses them.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -168,14 +169,15 @@ TEST(Navigation, WindowsThatDoNotExistYetOpenNothing) {
   EXPECT_TRUE(rig.dialogs.messages().empty());
 }
 
-// Window places are the platform's: the item at the end of the Setup menu
-// only asks it, and changes nothing of the desk.
+// Window places are the platform's: the item after "Network Output..." in
+// the Setup menu only asks it, and changes nothing of the desk.
 TEST(Navigation, ResetWindowLayoutAsksThePlatformOnly) {
   int resets = 0;
   DeskRig rig{{.resetWindowLayout = [&] { ++resets; }}};
   const std::vector<toolkit::MenuItem*>& setup = rig.main().mnuSetup.children();
-  ASSERT_FALSE(setup.empty());
-  EXPECT_EQ(setup.back(), &rig.main().reset_window_layout);
+  const auto at = std::find(setup.begin(), setup.end(), &rig.main().reset_window_layout);
+  ASSERT_NE(at, setup.end());
+  EXPECT_EQ(*std::prev(at), &rig.main().network_output);
   EXPECT_EQ(rig.main().reset_window_layout.text(), "Reset Window Layout");
   const double left = rig.main().left(), top = rig.main().top();
   EXPECT_EQ(rig.main().reset_window_layout.userClick(), toolkit::Gate::Open);

@@ -96,7 +96,7 @@ void Runner::execute(const Line& line) {
     static const char* const kAll[] = {"open", "close", "click", "rightclick", "dblclick", "press", "release",
                                        "mouse", "mousemove", "mouseup", "drag", "set", "type", "replace", "key",
                                        "leave", "choose", "menu", "popup", "answer", "file", "colour", "wait",
-                                       "tick", "poke", "today", "usb", "oki", "disk", "net"};
+                                       "tick", "poke", "today", "usb", "oki", "parallel", "disk", "net"};
     // Once the program has ended nothing is left to act on: the line is
     // passed over and the transcript says so.
     for (const char* known : kAll)
@@ -117,7 +117,7 @@ void Runner::execute(const Line& line) {
   if (cmd == "print" || cmd == "poke") return valueCommand(cmd, w);
   if (cmd == "expect") return expect(w, false);
   if (cmd == "expectnear") return expect(w, true);
-  if (cmd == "usb" || cmd == "oki") return deviceCommand(cmd, w);
+  if (cmd == "usb" || cmd == "oki" || cmd == "parallel") return deviceCommand(cmd, w);
   if (cmd == "disk") return diskCommand(w);
   if (cmd == "net") return netCommand(w);
   throw ScriptError("unknown command '" + cmd + "'");

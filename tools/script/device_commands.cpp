@@ -1,4 +1,4 @@
-// The commands that script the fake devices: usb and oki.
+// The commands that script the fake devices: usb, oki and parallel.
 #include "output/fake_devices.h"
 #include "runner.h"
 #include "script_error.h"
@@ -18,6 +18,27 @@ void words(const std::vector<Word>& w, std::size_t n, const std::string& line, c
   if (w.size() != n) throw ScriptError("'" + line + "': " + form);
 }
 
+// The causes an open can fail with, by the word a script gives them.
+struct CauseWord {
+  const char* word;
+  FtStatus usb;
+  DeviceCause parallel;
+};
+constexpr CauseWord kCauses[] = {
+    {"nodevice", FtStatus::NotFound, DeviceCause::NoDevice},
+    {"permission", FtStatus::NoPermission, DeviceCause::PermissionDenied},
+    {"busy", FtStatus::InUse, DeviceCause::Busy},
+    {"kernel", FtStatus::KernelDriver, DeviceCause::KernelDriver},
+};
+
+const CauseWord& causeWord(const Word& w, const std::string& line, bool usb) {
+  for (const CauseWord& c : kCauses)
+    if (!w.quoted && w.text == c.word && (usb || c.parallel != DeviceCause::KernelDriver)) return c;
+  throw ScriptError("'" + line + "': the cause is " + (usb ? "nodevice, permission, busy or kernel"
+                                                           : "nodevice, permission or busy") +
+                    ", not '" + w.text + "'");
+}
+
 }  // namespace
 
 void Runner::deviceCommand(const std::string& cmd, const std::vector<Word>& w) {
@@ -26,13 +47,17 @@ void Runner::deviceCommand(const std::string& cmd, const std::vector<Word>& w) {
   const std::string what = w.size() > 1 && !w[1].quoted ? w[1].text : "";
   if (cmd == "usb") {
     static const char* const kForms =
-        "usb driver yes|no, usb adapter yes|no, usb fail NAME, usb ok, usb writetime MS";
+        "usb driver yes|no, usb adapter yes|no, usb fail NAME, usb fail open nodevice|permission|busy|kernel, usb ok, "
+        "usb writetime MS";
     if (what == "driver") {
       words(w, 3, line, kForms);
       fakes.usb.setDriverFound(yesNo(w[2], line));
     } else if (what == "adapter") {
       words(w, 3, line, kForms);
       fakes.usb.setAdapterPresent(yesNo(w[2], line));
+    } else if (what == "fail" && w.size() == 4 && !w[2].quoted && w[2].text == "open") {
+      // The open fails for a cause, as the machine's driver tells it.
+      fakes.usb.failOpenWith(causeWord(w[3], line, true).usb);
     } else if (what == "fail") {
       words(w, 3, line, kForms);
       if (!FakeD2xxDriver::knownCall(w[2].text))
@@ -49,6 +74,19 @@ void Runner::deviceCommand(const std::string& cmd, const std::vector<Word>& w) {
       if (ms < 0) throw ScriptError("'" + line + "': a write cannot take less than no time");
       // MS for the 512 slots; the start code takes its share of a slot.
       fakes.usb.setWriteTime(0, ms / 512);
+    } else {
+      throw ScriptError("'" + line + "': " + kForms);
+    }
+    return;
+  }
+  if (cmd == "parallel") {
+    static const char* const kForms = "parallel fail nodevice|permission|busy, parallel ok";
+    if (what == "fail") {
+      words(w, 3, line, kForms);
+      fakes.parallel.failWith(causeWord(w[2], line, false).parallel);
+    } else if (what == "ok") {
+      words(w, 2, line, kForms);
+      fakes.parallel.setAvailable(true);
     } else {
       throw ScriptError("'" + line + "': " + kForms);
     }

@@ -37,6 +37,8 @@ FakePlatform::FakePlatform(std::function<void(const std::string&)> emit) : emit_
 Platform FakePlatform::platform() {
   Platform p{timers_, dialogs_, [this] { return today_ ? *today_ : machineToday(); }};
   p.files = &files_;
+  p.log = &log_;
+  p.clipboard = &clipboard_;
   return p;
 }
 

@@ -2,11 +2,14 @@
 // The machine the runner's desk runs on: virtual time, dialogs answered
 // from the script (each printed as it is answered), a settable today, and
 // the fake devices, and the disk with faults to order (each file printed as
-// it is opened). Everything starts afresh with each desk.
+// it is opened), the desk's log and clipboard in memory. Everything starts
+// afresh with each desk.
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "base/clipboard.h"
+#include "base/desk_log.h"
 #include "base/platform.h"
 #include "files/file_system.h"
 #include "toolkit/dialogs.h"
@@ -29,6 +32,10 @@ class FakePlatform {
   toolkit::ScriptedDialogs& dialogs() { return dialogs_; }
   void setToday(std::string text) { today_ = std::move(text); }
   files::FaultyFileSystem& files() { return files_; }
+  // The desk's log and clipboard, kept in memory and read back by the
+  // readings devicelog and clipboard.
+  const MemoryDeskLog& log() const { return log_; }
+  const MemoryClipboard& clipboard() const { return clipboard_; }
 
  private:
   std::function<void(const std::string&)> emit_;
@@ -36,6 +43,8 @@ class FakePlatform {
   toolkit::ScriptedDialogs dialogs_;
   std::optional<std::string> today_;
   files::FaultyFileSystem files_;
+  MemoryDeskLog log_;
+  MemoryClipboard clipboard_;
 };
 
 // Transcript forms of the dialogs.

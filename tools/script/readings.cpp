@@ -83,6 +83,19 @@ Value readingValue(const Target& t, const ReadingSources& from) {
     case Reading::NetUniverse:
     case Reading::NetConnects:
     case Reading::NetDropped: return netReading(t, from.network);
+    case Reading::DeviceLog: {
+      const std::vector<std::string>& lines = from.platform.log().lines();
+      if (!t.ranged) return Value::ofInteger(static_cast<long long>(lines.size()));
+      // Lines have blanks of their own: several are joined by line breaks.
+      checkRange(t, 1, static_cast<long long>(lines.size()));
+      std::string s;
+      for (long long i = t.from; i <= t.to; ++i) {
+        if (i > t.from) s += '\n';
+        s += lines[static_cast<std::size_t>(i - 1)];
+      }
+      return Value::ofText(s);
+    }
+    case Reading::ClipboardText: return Value::ofText(from.platform.clipboard().text());
   }
   return Value::ofInteger(0);
 }

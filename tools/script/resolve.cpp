@@ -52,6 +52,8 @@ const ReadingWord kReadings[] = {
     {"netuniverse", Reading::NetUniverse, ReadingWord::None},
     {"netconnects", Reading::NetConnects, ReadingWord::None},
     {"netdropped", Reading::NetDropped, ReadingWord::None},
+    {"devicelog", Reading::DeviceLog, ReadingWord::OptionalRange},
+    {"clipboard", Reading::ClipboardText, ReadingWord::None},
 };
 
 const ReadingWord* readingWord(const std::string& word) {

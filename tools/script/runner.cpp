@@ -89,7 +89,8 @@ Names:
   Readings: dmx A..B, messages, lastmessage, lasttitle, lasticon,
     lastbuttons, lastdefault, lastdialog, lastcolourtitle, ended, frames,
     portwrites, portlog A..B, usbframe A..B, usbcalls [A..B], okicalls [A..B],
-    netframes, netframe A..B, netuniverse, netconnects, netdropped (below)
+    netframes, netframe A..B, netuniverse, netconnects, netdropped,
+    devicelog [A..B], clipboard (below)
   opendmx.USB_Status|USB_Open|USB_Quiet...                  the USB layer's state
 
 Commands:
@@ -108,7 +109,14 @@ Commands:
   restart | today "TEXT"
   usb driver|adapter yes|no, usb fail NAME (FT_Purge, or FT_Purge(1) for
   that form only), usb ok, usb writetime MS (the 512 slots' time on
-  the wire; 0 completes every write at once), oki yes|no, oki fail read|write, oki ok
+  the wire; 0 completes every write at once), usb fail open nodevice|
+  permission|busy|kernel (FT_Open fails from now on as the machine's
+  driver does for that cause: no adapter, no permission on its device
+  file, another program has it, the kernel's serial driver would not let
+  go; usb ok ends it), oki yes|no, oki fail read|write, oki ok
+  parallel fail nodevice|permission|busy (the parallel port's device file
+  cannot be opened: no such file, permission denied, claimed by another
+  program), parallel ok
   disk full N (each file written takes N bytes, then the disk is full),
   disk readonly (no file can be created), disk ok
   net daemon yes|no (the fake OLA daemon runs / has gone away), net fail
@@ -124,6 +132,15 @@ netframes (frames the daemon took), netframe A..B (addresses A..B, from 1,
 of the last frame it took), netuniverse (that frame's universe, 0 before
 the first), netconnects (connections it accepted), netdropped (periods
 whose frame the sender could not send).
+
+Device diagnosis: beside the device texts and messages, the desk notes why
+each device is silent and writes one line per new cause to its log (a
+cause that lasts is not written again; a device that works again after a
+cause is). The window Device_Diagnostics (Setup menu, "Device
+Diagnostics...") shows the last of each device; its Copy button puts the
+report on the clipboard. The log and the clipboard stay in memory.
+Readings: devicelog (how many lines the log has), devicelog A..B (lines A
+to B, from 1, joined by line breaks), clipboard (the clipboard's text).
 
 Printed forms: numbers plain, reals shortest (at most 15 digits), texts
 quoted, flags -1/0, Booleans true/false, colours signed 32-bit, lists a|b|c.

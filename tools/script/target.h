@@ -12,6 +12,7 @@ enum class Reading {
   Dmx, Messages, LastMessage, LastTitle, LastIcon, LastButtons, LastDefault, LastDialog,
   LastColourTitle, Ended, Frames, PortWrites, PortLog, UsbFrame, UsbCalls, OkiCalls,
   NetFrames, NetFrame, NetUniverse, NetConnects, NetDropped,  // net_commands.cpp
+  DeviceLog, ClipboardText,
 };
 
 struct Target {

@@ -1,0 +1,40 @@
+# Installs the build tree into STAGE (DESTDIR) with prefix PREFIX and checks
+# that the udev rule RULE is there, that it matches the FTDI Open DMX USB
+# adapter (0403:6001) as a USB device, and that it gives the seat's user
+# access (the uaccess tag) and nothing broader (no MODE, GROUP or OWNER).
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${result}):\n${out}\n${err}")
+endif()
+if(NOT EXISTS ${RULE})
+  message(FATAL_ERROR "the udev rule is not installed at ${RULE}:\n${out}")
+endif()
+
+file(STRINGS ${RULE} lines)
+set(rules "")
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  list(APPEND rules "${line}")
+endforeach()
+list(LENGTH rules count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the udev rule file should hold one rule, it holds ${count}: ${rules}")
+endif()
+foreach(part [[SUBSYSTEM=="usb"]] [[ENV{DEVTYPE}=="usb_device"]] [[ATTR{idVendor}=="0403"]]
+             [[ATTR{idProduct}=="6001"]] [[TAG+="uaccess"]])
+  string(FIND "${rules}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the udev rule lacks ${part}: ${rules}")
+  endif()
+endforeach()
+foreach(broad MODE GROUP OWNER)
+  if(rules MATCHES "${broad}")
+    message(FATAL_ERROR "the udev rule sets ${broad}; access is for the seat's user alone: ${rules}")
+  endif()
+endforeach()
+message(STATUS "udev rule installed at ${RULE}: ${rules}")
