@@ -14,6 +14,7 @@
 #include "files/editpatchlist.h"
 #include "files/file_system.h"
 #include "files/frm_open_dlg.h"
+#include "files/project_text.h"
 #include "output/device_diagnosis.h"
 #include "output/device_diagnostics_window.h"
 #include "output/device_output.h"
@@ -68,6 +69,7 @@ Desk::Desk(Platform platform)
   registerWindow<class namedit>();
   registerWindow<class instant_screen>();
   registerWindow<class Device_Diagnostics>();
+  registerWindow<class Project_text>();
 }
 
 Desk::~Desk() {

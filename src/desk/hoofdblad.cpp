@@ -267,7 +267,6 @@ void Hoofdblad::realoutput_Click() { desk().Realout().show(); }
 // On whatever channel the properties window showed last (Edit_Channel is kept).
 void Hoofdblad::Channel_Edit_Click() { desk().Channel_Names().show(); }
 void Hoofdblad::Chase_Screen_Click() { showWindow("Chases"); }
-void Hoofdblad::Project_info_Click() { showWindow("Project_text"); }
 void Hoofdblad::Aboutmenu_Click() { desk().overschuif().show(); }
 // Where windows go on the screen is the platform's business: the desk only asks.
 void Hoofdblad::reset_window_layout_Click() {
@@ -276,12 +275,10 @@ void Hoofdblad::reset_window_layout_Click() {
 
 // The submix memory's handlers (+, -, Save, Recal) are in submix_memory.cpp.
 
-// --- File commands: each comes with the work on its file ------------------------------
+// --- File commands ------------------------------------------------------------------------
 
-void Hoofdblad::loadproject_Click() {}
-void Hoofdblad::Save_As_Project_Click() {}
-void Hoofdblad::SaveProject_Click() {}
-// The file commands (patch, submix, show, chase) are in files/main_desk_files.cpp.
+// The file commands (project, patch, submix, show, chase) are in
+// files/main_desk_files.cpp, the "&Project Info" menu in files/project_info_menus.cpp.
 
 // --- Stopping -----------------------------------------------------------------------------
 

@@ -146,9 +146,9 @@ class Hoofdblad : public DeskWindow {
   void showSubmixOnWing(int k, const std::string& name);
 
   // --- Menus ------------------------------------------------------------------------------
-  void loadproject_Click();      // project file work
-  void Save_As_Project_Click();  // project file work
-  void SaveProject_Click();      // project file work
+  void loadproject_Click();      // files/main_desk_files.cpp
+  void Save_As_Project_Click();  // files/main_desk_files.cpp
+  void SaveProject_Click();      // files/main_desk_files.cpp
   void saveshow_Click();         // show file work
   void loadshow_Click();         // show file work
   void SaveChase_Click();        // files/chase_commands.cpp
@@ -166,7 +166,7 @@ class Hoofdblad : public DeskWindow {
   void realoutput_Click();
   void Channel_Edit_Click();     // channel properties work
   void Chase_Screen_Click();     // shows the chase wing
-  void Project_info_Click();     // project information work
+  void Project_info_Click();     // files/project_info_menus.cpp
   void Aboutmenu_Click();
 
  protected:

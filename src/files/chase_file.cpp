@@ -118,13 +118,6 @@ void refresh(Desk& desk, const std::string& path, bool all, Reader who) {
   }
 }
 
-void sayOutOfRange(Desk& desk, const std::string& path, const ChaseParse& p) {
-  desk.dialogs().message("Line " + plainText(static_cast<long long>(p.line)) + " of the file " + path + " holds " +
-                             plainText(p.value) + ", where the desk takes " + plainText(p.lowest) + " to " +
-                             plainText(p.highest) + ". The values before it were loaded; the others were kept.",
-                         toolkit::MsgIcon::Warning, toolkit::MsgButtons::OK);
-}
-
 // The read step: the file into the tables, every message said, no window.
 files::ReadOutcome read(Desk& desk, const std::string& path, int target) {
   const std::optional<std::string> bytes = files::readFileOrSay(desk, path);
@@ -136,7 +129,7 @@ files::ReadOutcome read(Desk& desk, const std::string& path, int target) {
     return {files::LoadResult::Refused};
   }
   if (p.outcome == ChaseParse::Outcome::Stopped) {
-    if (p.outOfRange) sayOutOfRange(desk, path, p);
+    if (p.outOfRange) files::sayOutOfRange(desk, path, p.line, p.value, p.lowest, p.highest);
     else files::sayStopped(desk, path, r);
   }
   return {.result = p.outcome == ChaseParse::Outcome::Loaded ? files::LoadResult::Loaded : files::LoadResult::Partial,

@@ -35,12 +35,12 @@ struct DialogSettings {
   const char* filter;      // Filter
   const char* defaultExt;  // DefaultExt; nullptr: kept as the last command left it
   // Runs once the command has taken the chosen name as the current one,
-  // before anything is read or written (a caption that names the file, say);
-  // nullptr: nothing.
+  // before anything is read or written (a caption that names the file, or
+  // the names a project gives its companions); nullptr: nothing.
   void (*named)(Desk&) = nullptr;
 };
 
-enum class DeskFile { Patch, Submix, Show, Chase };
+enum class DeskFile { Patch, Submix, Show, Chase, Project };
 
 struct DeskFileFormat {
   DeskFile which;
@@ -72,7 +72,8 @@ LoadResult loadDeskFile(Desk& desk, const DeskFileFormat& format);
 
 // The main desk's menu commands. Load: the dialog, then the chosen name
 // becomes the current one and is loaded; a file that could not be opened,
-// or that was refused, does not become the current one. Save: the dialog,
+// or that was refused, does not become the current one, and every current
+// name and caption the command changed is put back. Save: the dialog,
 // then the chosen name becomes the current one and is written unless it is
 // empty (or the bare pattern, where the row says so). A cancelled dialog
 // changes nothing.

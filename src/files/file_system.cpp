@@ -10,6 +10,8 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace velorix::files {
 namespace {
@@ -99,14 +101,31 @@ bool carryOwner(int fd, const struct stat& old) {
 }  // namespace
 
 std::optional<std::string> FileSystem::readAll(const std::string& path, std::string& error) {
-  if (onOpen) onOpen(FileAccess::Read, path);
+  announce(FileAccess::Read, path);
   return doRead(path, error);
 }
 
 bool FileSystem::writeAll(const std::string& path, std::string_view bytes, SaveFailure& failure) {
-  if (onOpen) onOpen(FileAccess::Write, path);
+  announce(FileAccess::Write, path);
   failure = SaveFailure{};
   return doWrite(path, bytes, failure);
+}
+
+bool FileSystem::writeSet(std::span<const FileToSave> files, SetSaveFailure& failure) {
+  failure = SetSaveFailure{};
+  return doWriteSet(files, failure);
+}
+
+bool FileSystem::doWriteSet(std::span<const FileToSave> files, SetSaveFailure& failure) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    announce(FileAccess::Write, files[i].path);
+    if (!doWrite(files[i].path, files[i].bytes, failure.failure)) {
+      failure.file = i;
+      failure.replaced = i;
+      return false;
+    }
+  }
+  return true;
 }
 
 bool FileSystem::writeAll(const std::string& path, std::string_view bytes, std::string& error) {
@@ -191,7 +210,55 @@ int DiskFileSystem::writeWhole(int fd, std::string_view bytes) {
   return 0;
 }
 
+struct DiskFileSystem::Staged {
+  std::string target;  // the file itself, the links to it followed
+  std::string copy;    // the complete new bytes, beside it
+  std::string made;    // the file a link to nothing led to, made empty for the save
+  struct stat old {};
+  bool exists = false;
+  // The file is rewritten in place from the copy: it has other names, or
+  // the copy cannot carry its owner.
+  bool inPlace = false;
+};
+
+void DiskFileSystem::abandon(Staged& st) {
+  if (!st.copy.empty()) ::unlink(st.copy.c_str());
+  if (!st.made.empty()) ::unlink(st.made.c_str());
+  st.copy.clear();
+  st.made.clear();
+}
+
 bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, SaveFailure& out) {
+  Staged staged;
+  return stage(path, bytes, staged, out) && commit(staged, bytes, out);
+}
+
+bool DiskFileSystem::doWriteSet(std::span<const FileToSave> files, SetSaveFailure& failure) {
+  std::vector<Staged> staged(files.size());
+  const auto abandonFrom = [&](std::size_t first) {
+    for (std::size_t i = first; i < staged.size(); ++i) abandon(staged[i]);
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    announce(FileAccess::Write, files[i].path);
+    if (!stage(files[i].path, files[i].bytes, staged[i], failure.failure)) {
+      failure.file = i;
+      failure.replaced = 0;
+      abandonFrom(0);
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!commit(staged[i], files[i].bytes, failure.failure)) {
+      failure.file = i;
+      failure.replaced = i;
+      abandonFrom(i + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DiskFileSystem::stage(const std::string& path, std::string_view bytes, Staged& st, SaveFailure& out) {
   const auto fail = [&](int e) {
     out.error = errnoText(e);
     return false;
@@ -200,8 +267,9 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
   if (path.empty()) return fail(ENOENT);
   // The system follows the links, with its own guards (a loop, a link it
   // will not follow in a shared folder): what it refuses, a save refuses.
-  struct stat old {};
+  struct stat& old = st.old;
   const bool exists = ::stat(path.c_str(), &old) == 0;
+  st.exists = exists;
   bool dangling = false;
   if (!exists) {
     const int e = errno;
@@ -219,7 +287,8 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
     return false;
   }
   // The name of the file itself, where its copy is made and renamed to.
-  std::string target = path;
+  std::string& target = st.target;
+  target = path;
   if (const int e = followLinks(target); e != 0) return fail(e);
   const auto sameFile = [&](const struct stat& a) {
     struct stat there {};
@@ -227,14 +296,16 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
   };
   // A link to nothing: opening it for writing makes the file it names, so
   // the save makes it, empty until the new bytes take its place. Whatever
-  // fails after that removes it again.
-  std::string made;
+  // fails before the copy is whole removes it again.
   struct Unmake {
-    const std::string& path;
+    std::string& path;
+    bool keep = false;
     ~Unmake() {
-      if (!path.empty()) ::unlink(path.c_str());
+      if (keep || path.empty()) return;
+      ::unlink(path.c_str());
+      path.clear();
     }
-  } unmake{made};
+  } unmake{st.made};
   if (dangling) {
     struct stat fresh {};
     Fd m{::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)};
@@ -243,7 +314,7 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
       out.error = kTaken;
       return false;
     }
-    made = target;
+    st.made = target;
   } else if (!exists && target.back() == '/') {
     return fail(EISDIR);
   }
@@ -276,7 +347,10 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
   // another's must keep its owner: those are rewritten in place.
   if (exists && (old.st_nlink > 1 || !carryOwner(f.fd, old))) {
     ::close(f.release());
-    return rewriteInPlace(target, old, bytes, copy, out);
+    st.copy = copy;
+    st.inPlace = true;
+    unmake.keep = true;
+    return true;
   }
   // After the owner: a change of owner clears the set-user and set-group bits.
   if (exists && ::fchmod(f.fd, old.st_mode & 07777) != 0) return dropCopy(errno);
@@ -285,13 +359,26 @@ bool DiskFileSystem::doWrite(const std::string& path, std::string_view bytes, Sa
     ::unlink(copy.c_str());
     return fail(e);
   }
-  if (::rename(copy.c_str(), target.c_str()) != 0) {
-    const int e = errno;
-    ::unlink(copy.c_str());
-    return fail(e);
+  st.copy = copy;
+  unmake.keep = true;
+  return true;
+}
+
+bool DiskFileSystem::commit(Staged& st, std::string_view bytes, SaveFailure& out) {
+  out.left = st.exists ? SaveLeft::OldFile : SaveLeft::NoFile;
+  if (st.inPlace) {
+    const std::string copy = std::exchange(st.copy, std::string());
+    return rewriteInPlace(st.target, st.old, bytes, copy, out);
   }
-  made.clear();
-  syncFolder(folderOf(target));
+  if (::rename(st.copy.c_str(), st.target.c_str()) != 0) {
+    const int e = errno;
+    abandon(st);
+    out.error = errnoText(e);
+    return false;
+  }
+  st.copy.clear();
+  st.made.clear();
+  syncFolder(folderOf(st.target));
   return true;
 }
 

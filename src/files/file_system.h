@@ -17,9 +17,16 @@
 // has other names (hard links) that must see the new bytes too, the target
 // is rewritten in place instead; if that stops part way, the copy is kept
 // and named, so the complete new bytes are still on disk.
+//
+// Files that belong together (a project's six) are saved as a set: the
+// complete new bytes of every one of them go to their copies first, and
+// only when all the copies are whole do the files take their new bytes, one
+// after the other. A full disk or a folder that takes no file therefore
+// leaves every file of the set as it was.
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -44,6 +51,22 @@ struct SaveFailure {
   std::string copy;  // PartialFile: the file that holds the complete new bytes
 };
 
+// One file of a set that is saved together.
+struct FileToSave {
+  std::string path;
+  std::string bytes;
+};
+
+// How the save of a set failed: which file, why, and how far it got.
+struct SetSaveFailure {
+  std::size_t file = 0;  // the file that could not be saved, counted from 0
+  SaveFailure failure;   // why, and what is left at its name
+  // Files 0 .. replaced - 1 hold their new bytes; every file after the one
+  // that failed holds what it held before. 0 when the failure came while
+  // the copies were made, so that no file of the set changed.
+  std::size_t replaced = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -55,6 +78,10 @@ class FileSystem {
   bool writeAll(const std::string& path, std::string_view bytes, SaveFailure& failure);
   // The same, when only the reason matters.
   bool writeAll(const std::string& path, std::string_view bytes, std::string& error);
+  // Saves the files as a set, in their order (each announced as its new
+  // bytes are written); false with `failure` saying which file failed and
+  // what the set holds now.
+  bool writeSet(std::span<const FileToSave> files, SetSaveFailure& failure);
 
   // Told of each file as it is opened.
   std::function<void(FileAccess, const std::string& path)> onOpen;
@@ -65,6 +92,12 @@ class FileSystem {
  protected:
   virtual std::optional<std::string> doRead(const std::string& path, std::string& error) = 0;
   virtual bool doWrite(const std::string& path, std::string_view bytes, SaveFailure& failure) = 0;
+  // Where nothing can be held back, each file is written in turn until one
+  // fails.
+  virtual bool doWriteSet(std::span<const FileToSave> files, SetSaveFailure& failure);
+  void announce(FileAccess access, const std::string& path) {
+    if (onOpen) onOpen(access, path);
+  }
 };
 
 // The machine's own file system (POSIX, Linux).
@@ -72,6 +105,8 @@ class DiskFileSystem : public FileSystem {
  protected:
   std::optional<std::string> doRead(const std::string& path, std::string& error) override;
   bool doWrite(const std::string& path, std::string_view bytes, SaveFailure& failure) override;
+  // Every file's copy first; then each copy takes its file's place.
+  bool doWriteSet(std::span<const FileToSave> files, SetSaveFailure& failure) override;
   // One write(2): the bytes written, or -1 with errno.
   virtual long writeSome(int fd, const char* data, std::size_t size);
   // Creates a file of a fresh name made from `templ` (its last six
@@ -81,6 +116,14 @@ class DiskFileSystem : public FileSystem {
   virtual int openForRewrite(const std::string& path);
 
  private:
+  // A file's complete new bytes on disk beside it, waiting to take its place.
+  struct Staged;
+  // Checks the name and writes the copy; on failure nothing is left behind.
+  bool stage(const std::string& path, std::string_view bytes, Staged& staged, SaveFailure& failure);
+  // The copy takes the file's place (or the file is rewritten from it).
+  bool commit(Staged& staged, std::string_view bytes, SaveFailure& failure);
+  // Removes what stage() left for a save that will not happen.
+  static void abandon(Staged& staged);
   bool rewriteInPlace(const std::string& target, const struct stat& old, std::string_view bytes,
                       const std::string& copy, SaveFailure& failure);
   int writeWhole(int fd, std::string_view bytes);

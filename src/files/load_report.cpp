@@ -49,4 +49,12 @@ void sayStopped(Desk& desk, const std::string& path, const RecordReader& reader)
   desk.dialogs().message(text, MsgIcon::Warning, MsgButtons::OK);
 }
 
+void sayOutOfRange(Desk& desk, const std::string& path, std::size_t line, long long value, long long lowest,
+                   long long highest) {
+  desk.dialogs().message("Line " + plainText(static_cast<long long>(line)) + " of the file " + path + " holds " +
+                             plainText(value) + ", where the desk takes " + plainText(lowest) + " to " +
+                             plainText(highest) + ". The values before it were loaded; the others were kept.",
+                         MsgIcon::Warning, MsgButtons::OK);
+}
+
 }  // namespace velorix::files

@@ -29,5 +29,9 @@ bool writeFileOrSay(Desk& desk, const std::string& path, const std::string& byte
 void refuse(Desk& desk, const std::string& message);
 // The line where the reader stopped, and that the rest was not loaded.
 void sayStopped(Desk& desk, const std::string& path, const RecordReader& reader);
+// The line that holds a value the desk's tables cannot take, with the
+// bounds they take, and that the rest was not loaded.
+void sayOutOfRange(Desk& desk, const std::string& path, std::size_t line, long long value, long long lowest,
+                   long long highest);
 
 }  // namespace velorix::files

@@ -10,6 +10,7 @@
 #include "files/frm_open_dlg.h"
 #include "files/chase_file.h"
 #include "files/patch_file.h"
+#include "files/project_file.h"
 #include "files/show_file.h"
 #include "files/submix_file.h"
 
@@ -60,9 +61,47 @@ const DeskFileFormat kDeskFiles[] = {
      .read = readChaseFile,
      .refresh = showChaseFile,
      .write = Save_File_Chase},
+    // Save Project itself refuses an empty name or the bare pattern, with
+    // its message; a load names the project before the file is read.
+    {.which = DeskFile::Project,
+     .extension = "prd",
+     .currentName = [](Desk& d) -> std::string& { return d.state().Project_File; },
+     .load = {.title = " Load Velorix Project", .filter = "PRD|*.prd", .defaultExt = nullptr, .named = nameProject},
+     .save = {.title = " Save Velorix Project", .filter = "PRD|*.prd", .defaultExt = "prd"},
+     .saveSkipsPattern = false,
+     .read = readProjectFile,
+     .refresh = loadProjectCompanions,
+     .write = Save_File_Project},
 };
 
 bool nothingLoaded(LoadResult r) { return r == LoadResult::NotOpened || r == LoadResult::Refused; }
+
+// Every current file name and the two captions that name files, as a load
+// command found them: a load that reads nothing puts them back.
+class NamesKept {
+ public:
+  explicit NamesKept(Desk& d)
+      : state_(d.state()), main_(d.Hoofdblad()), wing_(d.Playdesk()), patch_(state_.Patch_File),
+        show_(state_.Show_File), project_(state_.Project_File), chase_(main_.Chase_File), submix_(main_.Submix_File),
+        fixture_(main_.Fixture_File), mainCaption_(main_.caption()), wingCaption_(wing_.caption()) {}
+
+  void putBack() const {
+    state_.Patch_File = patch_;
+    state_.Show_File = show_;
+    state_.Project_File = project_;
+    main_.Chase_File = chase_;
+    main_.Submix_File = submix_;
+    main_.Fixture_File = fixture_;
+    main_.setCaption(mainCaption_);
+    wing_.setCaption(wingCaption_);
+  }
+
+ private:
+  DeskState& state_;
+  Hoofdblad& main_;
+  Playdesk& wing_;
+  std::string patch_, show_, project_, chase_, submix_, fixture_, mainCaption_, wingCaption_;
+};
 
 // The dialog as the command sets it: the current name, else the pattern.
 FileDialog& dialogFor(Desk& desk, const DeskFileFormat& f, const DialogSettings& settings) {
@@ -94,10 +133,10 @@ void loadCommand(Desk& desk, DeskFile which) {
   const DeskFileFormat& f = deskFile(which);
   FileDialog& d = dialogFor(desk, f, f.load);
   if (!d.ShowOpen()) return;
-  const std::string previous = f.currentName(desk);
+  const NamesKept before(desk);
   f.currentName(desk) = d.FileName;
   if (f.load.named) f.load.named(desk);
-  if (nothingLoaded(loadDeskFile(desk, f))) f.currentName(desk) = previous;
+  if (nothingLoaded(loadDeskFile(desk, f))) before.putBack();
 }
 
 void saveCommand(Desk& desk, DeskFile which) {
@@ -123,5 +162,9 @@ void Hoofdblad::loadshow_Click() { files::loadCommand(desk(), files::DeskFile::S
 void Hoofdblad::saveshow_Click() { files::saveCommand(desk(), files::DeskFile::Show); }
 void Hoofdblad::LoadChase_Click() { files::loadCommand(desk(), files::DeskFile::Chase); }
 void Hoofdblad::SaveChase_Click() { files::saveCommand(desk(), files::DeskFile::Chase); }
+void Hoofdblad::loadproject_Click() { files::loadCommand(desk(), files::DeskFile::Project); }
+void Hoofdblad::Save_As_Project_Click() { files::saveCommand(desk(), files::DeskFile::Project); }
+// No dialog: the current project name, as it stands.
+void Hoofdblad::SaveProject_Click() { Save_File_Project(desk()); }
 
 }  // namespace velorix

@@ -275,9 +275,7 @@ void Playdesk::Command22_Click() { desk().Realout().show(); }
 void Playdesk::Instant_screens_Click() { desk().window<instant_screen>().show(); }
 void Playdesk::nameedit_Click() { desk().window<namedit>().show(); }
 
-// The windows these open are built with their own work; until then the
-// menus do nothing.
-void Playdesk::project_info_Click() {}
+// project_info_Click is in files/project_info_menus.cpp.
 
 // The flash buttons and their menu are in flash_buttons.cpp.
 

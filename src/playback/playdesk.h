@@ -141,7 +141,7 @@ class Playdesk : public DeskWindow {
   void Instant_screens_Click();  // shows the instant panel
   void flash_buttons_Click();    // the flash-button editor comes with the flash work
   void nameedit_Click();         // shows the screen editor
-  void project_info_Click();     // the project information window comes with the files work
+  void project_info_Click();     // files/project_info_menus.cpp
 
   // --- Screens (screens.cpp) -------------------------------------------------------
   void Screen_Prog_Click();
