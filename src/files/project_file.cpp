@@ -81,7 +81,7 @@ void sayNotSaved(Desk& desk, std::span<const files::FileToSave> set, const files
         text += failed + " was rewritten only in part, and its whole new contents are kept as " + f.failure.copy;
         break;
     }
-    if (!after.empty()) text += "; " + listed(after) + (after.size() == 1 ? " is" : " are") + " as it was before";
+    if (!after.empty()) text += "; " + listed(after) + (after.size() == 1 ? " is as it was" : " are as they were") + " before";
     text += ".";
   }
   desk.dialogs().message(text, toolkit::MsgIcon::Warning, toolkit::MsgButtons::OK);
