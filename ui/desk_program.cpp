@@ -16,6 +16,8 @@ namespace velorix::ui {
 void setUpDeskApplication() {
   QApplication::setApplicationName("Velorix");
   QApplication::setApplicationVersion("10.0.43");
+  // The desktop entry installed beside the program (packaging/desktop/).
+  QGuiApplication::setDesktopFileName("velorix");
   // One look on every desktop: Fusion with its light palette, against which
   // the desk's own colours (cyan name boxes, green level boxes) were chosen.
   QApplication::setStyle("Fusion");

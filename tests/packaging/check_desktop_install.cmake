@@ -1,0 +1,70 @@
+# Installs the build tree BUILD into STAGE (DESTDIR) with prefix PREFIX and
+# checks what a desktop needs of the desk: the programs in BINDIR, the
+# desktop entry in DATADIR/applications (valid, if VALIDATE names
+# desktop-file-validate), the icon as PNG files of the right sizes in the
+# hicolor theme, and an installed velorix-script that runs.
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${result}):\n${out}\n${err}")
+endif()
+set(root ${STAGE}${PREFIX})
+
+foreach(program velorix velorix-script)
+  if(NOT EXISTS ${root}/${BINDIR}/${program} OR IS_DIRECTORY ${root}/${BINDIR}/${program})
+    message(FATAL_ERROR "${program} is not installed in ${root}/${BINDIR}:\n${out}")
+  endif()
+  file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${root}/${BINDIR}/${program} UNRESOLVED_DEPENDENCIES_VAR missing)
+  if(missing)
+    message(FATAL_ERROR "${program} as installed needs libraries that are not there: ${missing}")
+  endif()
+endforeach()
+
+set(entry ${root}/${DATADIR}/applications/velorix.desktop)
+if(NOT EXISTS ${entry})
+  message(FATAL_ERROR "the desktop entry is not installed at ${entry}:\n${out}")
+endif()
+file(STRINGS ${entry} lines)
+foreach(line [=[[Desktop Entry]]=] "Type=Application" "Name=Velorix" "Exec=velorix" "Icon=velorix" "Terminal=false")
+  list(FIND lines "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks the line ${line}: ${lines}")
+  endif()
+endforeach()
+if(VALIDATE)
+  execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE valid OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT valid EQUAL 0 OR NOT said STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate finds fault with the entry:\n${said}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate is not installed: the entry's lines were checked only")
+endif()
+
+# A PNG file: its signature, then the IHDR chunk with the width and height.
+foreach(side 16 24 32 48 64 128 256)
+  set(icon ${root}/${DATADIR}/icons/hicolor/${side}x${side}/apps/velorix.png)
+  if(NOT EXISTS ${icon})
+    message(FATAL_ERROR "the ${side}x${side} icon is not installed at ${icon}")
+  endif()
+  file(READ ${icon} head LIMIT 24 HEX)
+  math(EXPR expected "${side}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${expected}" 2 -1 expected)
+  string(LENGTH "${expected}" digits)
+  while(digits LESS 8)
+    string(PREPEND expected 0)
+    math(EXPR digits "${digits} + 1")
+  endwhile()
+  if(NOT head STREQUAL "89504e470d0a1a0a0000000d49484452${expected}${expected}")
+    message(FATAL_ERROR "the icon ${icon} is no PNG of ${side} x ${side}: ${head}")
+  endif()
+endforeach()
+
+# The installed runner plays a scenario from standard input.
+file(WRITE ${STAGE}/check.vsc "drag Hoofdblad.Slider1(0) 0\ntick\nexpect dmx 1..1 \"255\"\n")
+execute_process(COMMAND ${root}/${BINDIR}/velorix-script - INPUT_FILE ${STAGE}/check.vsc
+                RESULT_VARIABLE ran OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT ran EQUAL 0)
+  message(FATAL_ERROR "the installed velorix-script did not run the scenario (${ran}):\n${said}")
+endif()
+message(STATUS "installed in ${root}: ${BINDIR}/velorix, ${BINDIR}/velorix-script, the desktop entry, the icon")
