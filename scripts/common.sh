@@ -13,6 +13,8 @@ VELORIX_PACKAGES=(
   libasan8 libubsan1
   ola libola-dev
   xvfb xauth fonts-dejavu-core
+  # desktop-file-validate, for the check of the installed desktop entry.
+  desktop-file-utils
   # The renderer's first choice for the design's sans-serif (Arial metrics).
   fonts-liberation2
 )
