@@ -3,12 +3,7 @@
 # desktop entry in DATADIR/applications (valid, if VALIDATE names
 # desktop-file-validate), the icon as PNG files of the right sizes in the
 # hicolor theme, and an installed velorix-script that runs.
-file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${result}):\n${out}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_into_stage.cmake)
 set(root ${STAGE}${PREFIX})
 
 foreach(program velorix velorix-script)

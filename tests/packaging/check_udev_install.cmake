@@ -2,12 +2,7 @@
 # that the udev rule RULE is there, that it matches the FTDI Open DMX USB
 # adapter (0403:6001) as a USB device, and that it gives the seat's user
 # access (the uaccess tag) and nothing broader (no MODE, GROUP or OWNER).
-file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${result}):\n${out}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_into_stage.cmake)
 if(NOT EXISTS ${RULE})
   message(FATAL_ERROR "the udev rule is not installed at ${RULE}:\n${out}")
 endif()
