@@ -30,7 +30,6 @@ class SliderBinder : public Binder {
   void resync() override;
   bool holding() const override;
   bool keyPress(QKeyEvent* e) override;
-  void placed() override;
 
  private:
   toolkit::Slider* model() const;

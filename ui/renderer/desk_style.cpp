@@ -1,0 +1,170 @@
+#include "ui/renderer/desk_style.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <algorithm>
+#include <cmath>
+
+namespace velorix::ui {
+
+namespace {
+
+// A fader's measures, in pixels. The slot (4 px and a border) runs along
+// the middle of the fader and stops short of its ends; the cap (13 px and
+// a border) runs between the slot's inner ends and is 4 px wider than the
+// fader's across, less 6 for air, kept between 10 and 30.
+constexpr int kSlotThickness = 6;
+constexpr int kSlotInset = 7;
+constexpr int kCapLength = 15;
+constexpr int kRunInset = kSlotInset + 1;
+
+constexpr int kSlot = 0;
+constexpr int kCap = 2;
+enum State { kNormal, kFocused, kDisabled };
+
+int floorHalf(int x) { return x >= 0 ? x / 2 : (x - 1) / 2; }
+
+// A rounded box with a one-pixel border, its fill inside.
+void drawBox(QPainter& p, const QRect& r, const QColor& border, const QBrush& fill) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(border, 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
+  p.restore();
+}
+
+// The cap's face: light, with a dark line across its middle.
+QBrush capFace(bool vertical) {
+  QLinearGradient g(0, 0, vertical ? 0 : 1, vertical ? 1 : 0);
+  g.setCoordinateMode(QGradient::ObjectBoundingMode);
+  g.setStops({{0, QColor(0xfb, 0xfb, 0xfb)},
+              {0.42, QColor(0xd6, 0xd6, 0xd6)},
+              {0.43, QColor(0x3c, 0x3c, 0x3c)},
+              {0.57, QColor(0x3c, 0x3c, 0x3c)},
+              {0.58, QColor(0xd6, 0xd6, 0xd6)},
+              {1, QColor(0xb4, 0xb4, 0xb4)}});
+  return QBrush(g);
+}
+
+bool isFader(const QStyleOptionComplex* opt, const QWidget* w) {
+  return qstyleoption_cast<const QStyleOptionSlider*>(opt) && (!w || w->inherits("QSlider"));
+}
+
+}  // namespace
+
+FaderParts faderParts(const QStyleOptionSlider& o) {
+  const bool vertical = o.orientation == Qt::Vertical;
+  const QRect& r = o.rect;
+  const int across = vertical ? r.width() : r.height();
+  const int length = vertical ? r.height() : r.width();
+  const int slotAt = floorHalf(across - kSlotThickness);
+  const int overhang = (std::clamp(across - 6, 10, 30) - 4) / 2;
+  const int capAt = slotAt + 1 - overhang;
+  const int capThickness = 4 + 2 * overhang;
+  const int run = length - 2 * kRunInset - kCapLength;
+  const int position = QStyle::sliderPositionFromValue(o.minimum, o.maximum, o.sliderPosition, run, o.upsideDown);
+  auto place = [&](int along, int alongLength, int acrossAt, int acrossLength) {
+    return vertical ? QRect(r.x() + acrossAt, r.y() + along, acrossLength, alongLength)
+                    : QRect(r.x() + along, r.y() + acrossAt, alongLength, acrossLength);
+  };
+  return {place(0, length, slotAt, kSlotThickness), place(kSlotInset, length - 2 * kSlotInset, slotAt, kSlotThickness),
+          place(kRunInset + position, kCapLength, capAt, capThickness)};
+}
+
+DeskStyle::DeskStyle(QStyle* base) : QProxyStyle(base) {}
+
+DeskStyle* DeskStyle::instance() {
+  static QPointer<DeskStyle> style;
+  if (!style) {
+    style = new DeskStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+template <typename Draw>
+void DeskStyle::drawPicture(QPainter* p, const QRect& at, int kind, int state, QRgb colour, Draw draw) const {
+  if (at.isEmpty()) return;
+  // The ratio of what is painted on (a widget's painting may be redirected
+  // to a picture of another ratio).
+  const QPaintEngine* engine = p->paintEngine();
+  const QPaintDevice* target = engine && engine->paintDevice() ? engine->paintDevice() : p->device();
+  const qreal ratio = target ? target->devicePixelRatio() : 1.0;
+  // A picture is the same pixels only where it lands on whole device
+  // pixels unscaled; elsewhere (a fractional scale, a scaled painter) the
+  // part is drawn in place.
+  if (ratio != std::floor(ratio) || p->transform().type() > QTransform::TxTranslate) {
+    draw(*p, at);
+    return;
+  }
+  auto same = [&](const Picture& x) {
+    return x.kind == kind && x.size == at.size() && x.state == state && x.colour == colour && x.ratio == ratio;
+  };
+  auto it = std::find_if(pictures_.begin(), pictures_.end(), same);
+  if (it == pictures_.end()) {
+    if (pictures_.size() >= 256) pictures_.clear();  // sizes come and go: never more than a few hundred
+    QPixmap pm(at.size() * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    {
+      QPainter q(&pm);
+      draw(q, QRect(QPoint(), at.size()));
+    }
+    pictures_.push_back({kind, at.size(), state, colour, ratio, pm});
+    it = pictures_.end() - 1;
+  }
+  // Unscaled, a smooth transform changes no pixel; without it the raster
+  // engine blits the picture at once instead of handing tall ones to its
+  // worker threads span by span.
+  const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
+  if (smooth) p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p->drawPixmap(at.topLeft(), it->pixmap);
+  if (smooth) p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void DeskStyle::drawFader(const QStyleOptionSlider& o, QPainter* p) const {
+  const FaderParts parts = faderParts(o);
+  const bool vertical = o.orientation == Qt::Vertical;
+  const bool enabled = o.state & State_Enabled;
+  const int orientation = vertical ? 1 : 0;
+  if (o.subControls & SC_SliderGroove) {
+    const QColor border = enabled ? QColor(0x2e, 0x2e, 0x2e) : QColor(0x90, 0x90, 0x90);
+    const QColor fill = enabled ? QColor(0x4a, 0x4a, 0x4a) : QColor(0xa8, 0xa8, 0xa8);
+    drawPicture(p, parts.slot, kSlot + orientation, enabled ? kNormal : kDisabled, 0,
+                [&](QPainter& q, const QRect& r) { drawBox(q, r, border, fill); });
+  }
+  if (o.subControls & SC_SliderHandle) {
+    const bool focused = enabled && (o.state & State_HasFocus);
+    const QColor border = !enabled ? QColor(0xb0, 0xb0, 0xb0)
+                          : focused ? o.palette.color(QPalette::Highlight)
+                                    : QColor(0x5c, 0x5c, 0x5c);
+    const QBrush fill = enabled ? capFace(vertical) : QBrush(QColor(0xe4, 0xe4, 0xe4));
+    drawPicture(p, parts.cap, kCap + orientation, !enabled ? kDisabled : focused ? kFocused : kNormal, border.rgb(),
+                [&](QPainter& q, const QRect& r) { drawBox(q, r, border, fill); });
+  }
+}
+
+void DeskStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                                   const QWidget* w) const {
+  if (cc == CC_Slider && isFader(opt, w)) {
+    drawFader(*qstyleoption_cast<const QStyleOptionSlider*>(opt), p);
+    return;
+  }
+  QProxyStyle::drawComplexControl(cc, opt, p, w);
+}
+
+QRect DeskStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                                const QWidget* w) const {
+  if (cc == CC_Slider && isFader(opt, w) && (sc == SC_SliderGroove || sc == SC_SliderHandle)) {
+    const FaderParts parts = faderParts(*qstyleoption_cast<const QStyleOptionSlider*>(opt));
+    return sc == SC_SliderGroove ? parts.groove : parts.cap;
+  }
+  return QProxyStyle::subControlRect(cc, opt, sc, w);
+}
+
+}  // namespace velorix::ui
