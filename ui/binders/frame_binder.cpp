@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "toolkit/label.h"
+#include "ui/renderer/desk_style.h"
 
 namespace velorix::ui {
 
@@ -14,6 +15,7 @@ QWidget* FrameBinder::createWidget(QWidget* parent) {
   auto* g = new QGroupBox(parent);
   g->setObjectName(qs(control()->fullName()));
   g->setFlat(false);
+  g->setStyle(DeskStyle::instance());  // frame and caption from a picture
   return g;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "toolkit/text_box.h"
+#include "ui/renderer/desk_style.h"
 #include "ui/renderer/window_view.h"
 
 namespace velorix::ui {
@@ -120,6 +121,7 @@ QWidget* TextBoxBinder::createWidget(QWidget* parent) {
       }
     };
     line_ = line;
+    line_->setStyle(DeskStyle::instance());  // its frame from a picture
     line_->setDragEnabled(false);
     // A user edit the filter let through (middle-button paste): the model's
     // text comes back.

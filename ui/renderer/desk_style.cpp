@@ -5,6 +5,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
@@ -22,8 +24,11 @@ constexpr int kSlotInset = 7;
 constexpr int kCapLength = 15;
 constexpr int kRunInset = kSlotInset + 1;
 
+// The kinds of picture (a fader's part takes one more when vertical).
 constexpr int kSlot = 0;
 constexpr int kCap = 2;
+constexpr int kLineEditFrame = 4;
+constexpr int kGroupBox = 5;
 enum State { kNormal, kFocused, kDisabled };
 
 int floorHalf(int x) { return x >= 0 ? x / 2 : (x - 1) / 2; }
@@ -49,6 +54,22 @@ QBrush capFace(bool vertical) {
               {0.58, QColor(0xd6, 0xd6, 0xd6)},
               {1, QColor(0xb4, 0xb4, 0xb4)}});
   return QBrush(g);
+}
+
+// The colours of the palette's current group, as one number: palettes that
+// look the same (every text box has one of its own) share their pictures.
+qint64 coloursOf(const QPalette& palette) {
+  quint64 h = 14695981039346656037ull;
+  auto mix = [&h](quint64 v) {
+    h ^= v;
+    h *= 1099511628211ull;
+  };
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const QBrush& b = palette.brush(static_cast<QPalette::ColorRole>(role));
+    mix(b.color().rgba());
+    mix(static_cast<quint64>(b.style()));
+  }
+  return static_cast<qint64>(h);
 }
 
 bool isFader(const QStyleOptionComplex* opt, const QWidget* w) {
@@ -88,7 +109,7 @@ DeskStyle* DeskStyle::instance() {
 }
 
 template <typename Draw>
-void DeskStyle::drawPicture(QPainter* p, const QRect& at, int kind, int state, QRgb colour, Draw draw) const {
+void DeskStyle::drawPicture(QPainter* p, const QRect& at, PictureKey key, Draw draw) const {
   if (at.isEmpty()) return;
   // The ratio of what is painted on (a widget's painting may be redirected
   // to a picture of another ratio).
@@ -99,23 +120,27 @@ void DeskStyle::drawPicture(QPainter* p, const QRect& at, int kind, int state, Q
   // pixels unscaled; elsewhere (a fractional scale, a scaled painter) the
   // part is drawn in place.
   if (ratio != std::floor(ratio) || p->transform().type() > QTransform::TxTranslate) {
+    p->save();
     draw(*p, at);
+    p->restore();
     return;
   }
-  auto same = [&](const Picture& x) {
-    return x.kind == kind && x.size == at.size() && x.state == state && x.colour == colour && x.ratio == ratio;
-  };
-  auto it = std::find_if(pictures_.begin(), pictures_.end(), same);
+  key.size = at.size();
+  key.ratio = ratio;
+  auto it = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& x) { return x.key == key; });
   if (it == pictures_.end()) {
-    if (pictures_.size() >= 256) pictures_.clear();  // sizes come and go: never more than a few hundred
+    if (pictures_.size() >= 256) pictures_.clear();  // looks come and go: never more than a few hundred
     QPixmap pm(at.size() * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     {
       QPainter q(&pm);
+      q.setFont(p->font());
+      q.setRenderHints(p->renderHints());
       draw(q, QRect(QPoint(), at.size()));
     }
-    pictures_.push_back({kind, at.size(), state, colour, ratio, pm});
+    pictures_.push_back({key, pm});
+    ++made_;
     it = pictures_.end() - 1;
   }
   // Unscaled, a smooth transform changes no pixel; without it the raster
@@ -135,7 +160,7 @@ void DeskStyle::drawFader(const QStyleOptionSlider& o, QPainter* p) const {
   if (o.subControls & SC_SliderGroove) {
     const QColor border = enabled ? QColor(0x2e, 0x2e, 0x2e) : QColor(0x90, 0x90, 0x90);
     const QColor fill = enabled ? QColor(0x4a, 0x4a, 0x4a) : QColor(0xa8, 0xa8, 0xa8);
-    drawPicture(p, parts.slot, kSlot + orientation, enabled ? kNormal : kDisabled, 0,
+    drawPicture(p, parts.slot, {.kind = kSlot + orientation, .state = enabled ? kNormal : kDisabled},
                 [&](QPainter& q, const QRect& r) { drawBox(q, r, border, fill); });
   }
   if (o.subControls & SC_SliderHandle) {
@@ -144,7 +169,9 @@ void DeskStyle::drawFader(const QStyleOptionSlider& o, QPainter* p) const {
                           : focused ? o.palette.color(QPalette::Highlight)
                                     : QColor(0x5c, 0x5c, 0x5c);
     const QBrush fill = enabled ? capFace(vertical) : QBrush(QColor(0xe4, 0xe4, 0xe4));
-    drawPicture(p, parts.cap, kCap + orientation, !enabled ? kDisabled : focused ? kFocused : kNormal, border.rgb(),
+    drawPicture(p, parts.cap,
+                {.kind = kCap + orientation, .state = !enabled ? kDisabled : focused ? kFocused : kNormal,
+                 .colour = border.rgb()},
                 [&](QPainter& q, const QRect& r) { drawBox(q, r, border, fill); });
   }
 }
@@ -153,6 +180,25 @@ void DeskStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex*
                                    const QWidget* w) const {
   if (cc == CC_Slider && isFader(opt, w)) {
     drawFader(*qstyleoption_cast<const QStyleOptionSlider*>(opt), p);
+    return;
+  }
+  if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(opt); cc == CC_GroupBox && box) {
+    // The frame, its caption and the caption's check box as Fusion draws
+    // them; the caption in the painter's font.
+    const PictureKey key{.kind = kGroupBox,
+                         .state = static_cast<int>(box->state),
+                         .colour = box->textColor.rgba(),
+                         .palette = coloursOf(box->palette),
+                         .group = box->palette.currentColorGroup(),
+                         .text = box->text,
+                         .font = p->font(),
+                         .extra = static_cast<int>(box->subControls) | static_cast<int>(box->activeSubControls) << 8 |
+                                  static_cast<int>(box->textAlignment) << 16 | static_cast<int>(box->features) << 28};
+    drawPicture(p, box->rect, key, [&](QPainter& q, const QRect& r) {
+      QStyleOptionGroupBox at(*box);
+      at.rect = r;
+      QProxyStyle::drawComplexControl(cc, &at, &q, w);
+    });
     return;
   }
   QProxyStyle::drawComplexControl(cc, opt, p, w);
@@ -165,6 +211,31 @@ QRect DeskStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* op
     return sc == SC_SliderGroove ? parts.groove : parts.cap;
   }
   return QProxyStyle::subControlRect(cc, opt, sc, w);
+}
+
+void DeskStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const {
+  if (pe == PE_FrameLineEdit && opt) {
+    // The outline (the focus outline in the highlight colour) and its inner
+    // shadow, as Fusion draws them.
+    const PictureKey key{.kind = kLineEditFrame,
+                         .state = static_cast<int>(opt->state),
+                         .palette = coloursOf(opt->palette),
+                         .group = opt->palette.currentColorGroup(),
+                         .extra = opt->direction};
+    drawPicture(p, opt->rect, key, [&](QPainter& q, const QRect& r) {
+      if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(opt)) {
+        QStyleOptionFrame at(*frame);
+        at.rect = r;
+        QProxyStyle::drawPrimitive(pe, &at, &q, w);
+      } else {
+        QStyleOption at(*opt);
+        at.rect = r;
+        QProxyStyle::drawPrimitive(pe, &at, &q, w);
+      }
+    });
+    return;
+  }
+  QProxyStyle::drawPrimitive(pe, opt, p, w);
 }
 
 }  // namespace velorix::ui

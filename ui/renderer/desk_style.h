@@ -9,10 +9,16 @@
 //    every paint, through rounded borders and gradients); their geometry,
 //    and so where the hand finds the cap and how far a drag moves it, is
 //    the one the desk's faders have always had.
+//  - Text box frames and framed group boxes, which Fusion strokes as
+//    anti-aliased rounded outlines (and a group box as a stretched
+//    picture) on every paint, come from pictures of Fusion's own drawing,
+//    made once per size, state, palette and caption.
+#include <QFont>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRect>
+#include <QString>
 #include <vector>
 
 class QStyleOptionSlider;
@@ -40,25 +46,42 @@ class DeskStyle : public QProxyStyle {
                           const QWidget* w = nullptr) const override;
   QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
                        const QWidget* w = nullptr) const override;
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p,
+                     const QWidget* w = nullptr) const override;
+
+  // What a picture shows: everything its drawing depends on but where.
+  struct PictureKey {
+    int kind = 0;
+    QSize size{};
+    int state = 0;
+    QRgb colour = 0;
+    qint64 palette = 0;  // the colours of its current group
+    int group = 0;
+    QString text{};
+    QFont font{};
+    int extra = 0;
+    qreal ratio = 1;
+    bool operator==(const PictureKey&) const = default;
+  };
+  // Pictures made so far (for tests: a second paint of the same look makes
+  // none).
+  int picturesMade() const { return made_; }
 
  private:
   explicit DeskStyle(QStyle* base);
 
-  // A picture of one part, drawn once per kind, size, state, colour and
-  // device pixel ratio.
   struct Picture {
-    int kind;
-    QSize size;
-    int state;
-    QRgb colour;
-    qreal ratio;
+    PictureKey key;
     QPixmap pixmap;
   };
+  // Paints what `draw` draws in `at` (in a painter, at a rectangle) from a
+  // picture of it, made the first time `key` is asked for.
   template <typename Draw>
-  void drawPicture(QPainter* p, const QRect& at, int kind, int state, QRgb colour, Draw draw) const;
+  void drawPicture(QPainter* p, const QRect& at, PictureKey key, Draw draw) const;
   void drawFader(const QStyleOptionSlider& o, QPainter* p) const;
 
   mutable std::vector<Picture> pictures_;
+  mutable int made_ = 0;
 };
 
 }  // namespace velorix::ui
