@@ -113,8 +113,11 @@ void SliderBinder::applyColours() {
   // A fader on a coloured panel takes the panel's colour behind its track.
   const Colour back = control()->backColour();
   const bool plain = back == colours::kButtonFace;
-  widget()->setAutoFillBackground(!plain);
   if (!plain) setRole(widget(), QPalette::Window, toQColor(back));
+  // One on the plain client area fills it in, the same colour: opaque, so
+  // that moving it paints the fader alone.
+  const bool fill = !plain || onPlainGround();
+  if (widget()->autoFillBackground() != fill) widget()->setAutoFillBackground(fill);
 }
 
 }  // namespace velorix::ui

@@ -26,6 +26,7 @@ class SliderBinder : public Binder {
   QWidget* createWidget(QWidget* parent) override;
   void apply(toolkit::Property what) override;
   void applyColours() override;
+  void groundChanged() override { applyColours(); }
   bool echoes(toolkit::Property p) const override { return p == toolkit::Property::Value; }
   void resync() override;
   bool holding() const override;
