@@ -28,6 +28,7 @@ QWidget* SliderBinder::createWidget(QWidget* parent) {
   if (m.style() == SliderStyle::ScrollBar) {
     // A vertical scroll bar already has its minimum at the top.
     s = new QScrollBar(o, parent);
+    s->setStyle(DeskStyle::instance());  // drawn from pictures
   } else {
     auto* fader = new QSlider(o, parent);
     // A desk fader's slot and cap, painted by the desk's style.

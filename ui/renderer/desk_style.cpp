@@ -29,6 +29,7 @@ constexpr int kSlot = 0;
 constexpr int kCap = 2;
 constexpr int kLineEditFrame = 4;
 constexpr int kGroupBox = 5;
+constexpr int kScrollBar = 6;
 enum State { kNormal, kFocused, kDisabled };
 
 int floorHalf(int x) { return x >= 0 ? x / 2 : (x - 1) / 2; }
@@ -129,7 +130,9 @@ void DeskStyle::drawPicture(QPainter* p, const QRect& at, PictureKey key, Draw d
   key.ratio = ratio;
   auto it = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& x) { return x.key == key; });
   if (it == pictures_.end()) {
-    if (pictures_.size() >= 256) pictures_.clear();  // looks come and go: never more than a few hundred
+    // Looks come and go (a scroll bar dragged along makes one per
+    // position): the older half goes when there are too many.
+    if (pictures_.size() >= 256) pictures_.erase(pictures_.begin(), pictures_.begin() + 128);
     QPixmap pm(at.size() * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
@@ -171,7 +174,7 @@ void DeskStyle::drawFader(const QStyleOptionSlider& o, QPainter* p) const {
     const QBrush fill = enabled ? capFace(vertical) : QBrush(QColor(0xe4, 0xe4, 0xe4));
     drawPicture(p, parts.cap,
                 {.kind = kCap + orientation, .state = !enabled ? kDisabled : focused ? kFocused : kNormal,
-                 .colour = border.rgb()},
+                 .values = {border.rgb()}},
                 [&](QPainter& q, const QRect& r) { drawBox(q, r, border, fill); });
   }
 }
@@ -187,15 +190,31 @@ void DeskStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex*
     // them; the caption in the painter's font.
     const PictureKey key{.kind = kGroupBox,
                          .state = static_cast<int>(box->state),
-                         .colour = box->textColor.rgba(),
                          .palette = coloursOf(box->palette),
                          .group = box->palette.currentColorGroup(),
                          .text = box->text,
                          .font = p->font(),
-                         .extra = static_cast<int>(box->subControls) | static_cast<int>(box->activeSubControls) << 8 |
-                                  static_cast<int>(box->textAlignment) << 16 | static_cast<int>(box->features) << 28};
+                         .values = {box->textColor.rgba(), static_cast<int>(box->subControls),
+                                    static_cast<int>(box->activeSubControls), static_cast<int>(box->textAlignment),
+                                    static_cast<int>(box->features), box->direction}};
     drawPicture(p, box->rect, key, [&](QPainter& q, const QRect& r) {
       QStyleOptionGroupBox at(*box);
+      at.rect = r;
+      QProxyStyle::drawComplexControl(cc, &at, &q, w);
+    });
+    return;
+  }
+  if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt); cc == CC_ScrollBar && bar) {
+    // Arrows, groove and slider as Fusion draws them at this position.
+    const PictureKey key{.kind = kScrollBar,
+                         .state = static_cast<int>(bar->state),
+                         .palette = coloursOf(bar->palette),
+                         .group = bar->palette.currentColorGroup(),
+                         .values = {bar->minimum, bar->maximum, bar->sliderPosition, bar->pageStep,
+                                    static_cast<int>(bar->subControls) | static_cast<int>(bar->activeSubControls) << 16,
+                                    bar->orientation | bar->upsideDown << 4 | bar->direction << 8}};
+    drawPicture(p, bar->rect, key, [&](QPainter& q, const QRect& r) {
+      QStyleOptionSlider at(*bar);
       at.rect = r;
       QProxyStyle::drawComplexControl(cc, &at, &q, w);
     });
@@ -221,7 +240,7 @@ void DeskStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPai
                          .state = static_cast<int>(opt->state),
                          .palette = coloursOf(opt->palette),
                          .group = opt->palette.currentColorGroup(),
-                         .extra = opt->direction};
+                         .values = {opt->direction}};
     drawPicture(p, opt->rect, key, [&](QPainter& q, const QRect& r) {
       if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(opt)) {
         QStyleOptionFrame at(*frame);

@@ -11,14 +11,16 @@
 //    the one the desk's faders have always had.
 //  - Text box frames and framed group boxes, which Fusion strokes as
 //    anti-aliased rounded outlines (and a group box as a stretched
-//    picture) on every paint, come from pictures of Fusion's own drawing,
-//    made once per size, state, palette and caption.
+//    picture) on every paint, and scroll bars, which it draws with
+//    gradients, come from pictures of Fusion's own drawing, made once per
+//    size, state, palette and caption (and a scroll bar's position).
 #include <QFont>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QStyleOptionSlider;
@@ -54,12 +56,11 @@ class DeskStyle : public QProxyStyle {
     int kind = 0;
     QSize size{};
     int state = 0;
-    QRgb colour = 0;
     qint64 palette = 0;  // the colours of its current group
     int group = 0;
     QString text{};
     QFont font{};
-    int extra = 0;
+    std::array<qint64, 6> values{};  // whatever else the kind's drawing reads
     qreal ratio = 1;
     bool operator==(const PictureKey&) const = default;
   };
