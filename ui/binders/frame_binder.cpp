@@ -25,8 +25,12 @@ void FrameBinder::applyColours() {
   QGroupBox* g = box();
   const Colour back = control()->backColour();
   const bool plain = back == colours::kButtonFace;
-  g->setAutoFillBackground(!plain);
   if (!plain) setRole(g, QPalette::Window, toQColor(back));
+  // One on the plain client area fills it in under its frame, the same
+  // colour: opaque, so that what changes inside it does not paint the
+  // client behind it again.
+  const bool fill = !plain || onPlainGround();
+  if (g->autoFillBackground() != fill) g->setAutoFillBackground(fill);
   if (control()->foreColour() != colours::kButtonText)
     setRole(g, QPalette::WindowText, toQColor(control()->foreColour()));
 }
