@@ -19,11 +19,14 @@
 // alone: the handler and the binders only, the paint left out.
 // BM_TakeTickHeadless is the handler alone, no window rendered (argument:
 // the fade time, 20 s or 0). The counter paints_per_tick says how many
-// widgets were painted.
+// widgets were painted; with UI_BENCH_PAINTS set, each run lists them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
+#include <cstdio>
+#include <map>
 
 #include "playback/playdesk.h"
 #include "snapshot_rig.h"
@@ -33,12 +36,23 @@
 namespace velorix {
 namespace {
 
+// Counts paint events, and which widgets (window:name) got them.
 class PaintCounter final : public QObject {
  public:
   long paints = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
+  std::map<QString, long> byWidget;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    ++paints;
+    const auto* w = qobject_cast<QWidget*>(o);
+    ++byWidget[(w ? w->window()->objectName() : QString()) + ":" + o->objectName()];
     return false;
+  }
+  // With UI_BENCH_PAINTS set: each widget painted, and how often a tick.
+  void print(long ticks) const {
+    if (!qEnvironmentVariableIsSet("UI_BENCH_PAINTS") || ticks == 0) return;
+    for (const auto& [name, n] : byWidget)
+      std::fprintf(stderr, "  %-40s %.2f\n", qPrintable(name), static_cast<double>(n) / static_cast<double>(ticks));
   }
 };
 
@@ -65,6 +79,7 @@ void run(benchmark::State& state, int fadeSeconds, bool rendered = true) {
     if (wing.Fade_Target != target) ++completed;
   }
   qApp->removeEventFilter(&counter);
+  counter.print(state.iterations());
   state.counters["takes_completed"] = static_cast<double>(completed);
   state.counters["paints_per_tick"] =
       benchmark::Counter(static_cast<double>(counter.paints) / static_cast<double>(state.iterations()));
