@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
@@ -16,9 +17,10 @@ namespace velorix::ui {
 namespace {
 
 // A fader's measures, in pixels. The slot (4 px and a border) runs along
-// the middle of the fader and stops short of its ends; the cap (13 px and
-// a border) runs between the slot's inner ends and is 4 px wider than the
-// fader's across, less 6 for air, kept between 10 and 30.
+// the middle of the fader and stops 7 px short of its ends; the cap (13 px
+// and a border long) runs between the slot's inner ends, and across it is
+// as wide as the fader less 6 px of air, kept between 10 and 30 (the same
+// overhang on either side of the slot's 4 px, so rounded down to even).
 constexpr int kSlotThickness = 6;
 constexpr int kSlotInset = 7;
 constexpr int kCapLength = 15;

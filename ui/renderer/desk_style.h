@@ -16,7 +16,6 @@
 //    size, state, palette and caption (and a scroll bar's position).
 #include <QFont>
 #include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QRect>
 #include <QString>
