@@ -4,8 +4,10 @@
 // tints and the two bars), the binders marking the changed widgets dirty,
 // and the repaint of those widgets. Every channel's level moves by about
 // one on every tick, so all 24 tints change on every tick (the worst case);
-// the bars move every second or third tick. Runs on the offscreen platform
-// with the renderer of today.
+// the bars move every second or third tick. The tick runs in one change
+// batch, as the program's timer host runs it. Runs on the offscreen
+// platform unless QT_QPA_PLATFORM names another (xcb under xvfb-run -a for
+// X11).
 //
 //   BM_ChaseFadeTickModel      the tick in the model alone (no renderer)
 //   BM_UiChaseFadeTickRepaint/M  the tick, then the pending paint is done
@@ -22,6 +24,7 @@
 
 #include "chase/chases.h"
 #include "snapshot_rig.h"
+#include "ui/renderer/pending_changes.h"
 #include "ui/renderer/window_view.h"
 
 namespace velorix {
@@ -59,6 +62,13 @@ void keepFading(Chases& wing) {
   wing.Run.Fade_Level.fill(0);
 }
 
+// The tick as the program's timer host runs it: its changes reach the
+// widgets once, when it is over.
+void tickInABatch(Chases& wing) {
+  ui::ChangeBatch batch;
+  wing.Timer2_Timer();
+}
+
 void BM_ChaseFadeTickModel(benchmark::State& state) {
   testing::SnapshotRig rig({.followEveryWindow = false});
   fadingChase(rig.desk.state());
@@ -86,12 +96,12 @@ void BM_UiChaseFadeTickRepaint(benchmark::State& state) {
   PaintCounter counter;
   ui::WindowView* view = rig.renderer.view(wing);
   for (QWidget* w : view->findChildren<QWidget*>()) w->installEventFilter(&counter);
-  wing.Timer2_Timer();
+  tickInABatch(wing);
   QApplication::processEvents();
   const long before = counter.paints;
   for (auto _ : state) {
     keepFading(wing);
-    wing.Timer2_Timer();
+    tickInABatch(wing);
     QApplication::processEvents();
   }
   state.counters["paints_per_tick"] =
@@ -105,7 +115,6 @@ BENCHMARK(BM_UiChaseFadeTickRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 }  // namespace velorix
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");  // the numbers are the offscreen platform's
   velorix::testing::OffscreenApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

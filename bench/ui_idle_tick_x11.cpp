@@ -19,11 +19,22 @@
 // and the interval between output ticks (from one green Picture2 to the
 // next, CLOCK_MONOTONIC): mean, standard deviation, extremes.
 //
-//   ui_idle_tick_x11 [--seconds N] [--warm-up N] [--own-xvfb] [--floor]
+//   ui_idle_tick_x11 [--seconds N] [--warm-up N] [--own-xvfb] [--floor] [--take T]
 //
 // --floor runs no desk: one empty window and a PreciseTimer at the output
 // interval whose tick does nothing, the least a tick can cost the event
 // loop on this machine.
+//
+// --take T runs timed takes of T seconds instead of idling, with the
+// playback wing shown beside the main desk: two screens that take each
+// other for ever (every main desk fader, every submix fader, the masters
+// and both chase players move at the end of a take; T = 0 ends a take on
+// every tick of the take timer). It reports the UI thread's time for each
+// tick of the take timer: the wake it ran in, the paint of what it changed
+// and the flush to the X server (and the wakes until that paint, if the
+// paint comes in a wake of its own), split into ticks in mid-take and
+// ticks that end a take; wakes in which an output tick or the chase mixer
+// ran as well are left out.
 //
 // Runs on $DISPLAY when it is set (xvfb-run -a bench/ui_idle_tick_x11);
 // without one, or with --own-xvfb, it starts an Xvfb of its own on a free
@@ -53,6 +64,8 @@
 
 #include "common/colour.h"
 #include "desk/hoofdblad.h"
+#include "playback/playdesk.h"
+#include "take_show.h"
 #include "toolkit/control.h"
 #include "ui/desk_program.h"
 #include "ui/precise_timer.h"
@@ -76,6 +89,7 @@ struct Options {
   double warmUp = 3;
   bool ownXvfb = false;
   bool floor = false;
+  int take = -1;  // the take's fade time in seconds; -1: the idle desk
 };
 
 bool parse(int argc, char** argv, Options* o) {
@@ -89,6 +103,9 @@ bool parse(int argc, char** argv, Options* o) {
       o->ownXvfb = true;
     } else if (a == "--floor") {
       o->floor = true;
+    } else if (a == "--take" && i + 1 < argc) {
+      o->take = std::atoi(argv[++i]);
+      if (o->take < 0) return false;
     } else {
       return false;
     }
@@ -144,6 +161,61 @@ class OwnXvfb {
 
  private:
   pid_t pid_ = -1;
+};
+
+// The take timer's ticks (--take) and what each cost the UI thread: the
+// busy time of the wake it ran in, and of the wakes after it until the
+// first with a paint when its own wake painted nothing. A tick whose wakes
+// also ran another timer of the desk is not counted.
+class TakeTicks {
+ public:
+  struct Cost {
+    double busy, cpu;
+    long paints;
+  };
+  static inline bool recording = false;
+  static inline std::vector<Cost> midTake, completing;
+  static inline long skipped = 0;
+
+  static void ticked(bool ended) {
+    tickInWake_ = true;
+    endedInWake_ = endedInWake_ || ended;
+  }
+  static void otherTimer() { otherInWake_ = true; }
+  static void wakeEnded(double busy, double cpu, long paints) {
+    const bool tick = tickInWake_, other = otherInWake_;
+    tickInWake_ = otherInWake_ = false;
+    if (tick) {
+      if (pending_) finish(false);  // a tick before the last one's paint
+      pending_ = true;
+      ended_ = endedInWake_;
+      dirty_ = other;
+      cost_ = {0, 0, 0};
+      waited_ = 0;
+    }
+    endedInWake_ = false;
+    if (!pending_) return;
+    dirty_ = dirty_ || other;
+    cost_.busy += busy;
+    cost_.cpu += cpu;
+    cost_.paints += paints;
+    if (paints > 0 || ++waited_ > 3) finish(true);
+  }
+
+ private:
+  static void finish(bool complete) {
+    pending_ = false;
+    if (!recording) return;
+    if (!complete || dirty_) {
+      ++skipped;
+      return;
+    }
+    (ended_ ? completing : midTake).push_back(cost_);
+  }
+  static inline bool tickInWake_ = false, endedInWake_ = false, otherInWake_ = false;
+  static inline bool pending_ = false, ended_ = false, dirty_ = false;
+  static inline Cost cost_{};
+  static inline int waited_ = 0;
 };
 
 // What the UI thread's wakes (from one sleep to the next) did so far, split
@@ -205,6 +277,7 @@ class SleepClock {
       if (tick && tickWakeSamples) tickWakeSamples->push_back(t - awakeSince_);
       ++(tick ? wakes_.tickWakes : wakes_.otherWakes);
       (tick ? wakes_.paintsInTickWakes : wakes_.paintsInOtherWakes) += paints;
+      TakeTicks::wakeEnded(t - awakeSince_, threadCpuMs() - cpuAtWake_, paints);
     }
     asleepSince_ = t;
     awakeSince_ = -1;
@@ -261,6 +334,7 @@ class TickWatch {
  public:
   TickWatch() { starts_.reserve(1 << 16); }
   void started() {
+    TakeTicks::otherTimer();
     if (!recording_) return;
     const double t = monotonicMs();
     starts_.push_back(t);
@@ -342,7 +416,8 @@ void report(const Options& o, const std::string& display, bool own, const SleepC
   const std::vector<double>& s = ticks.starts();
   const double n = static_cast<double>(s.size());
   std::printf("ui_idle_tick_x11: %s for %.1f s on %s (%s), after %.1f s of warm-up\n",
-              o.floor ? "the floor (an empty window, a precise timer doing nothing)" : "the idle desk",
+              o.floor ? "the floor (an empty window, a precise timer doing nothing)"
+              : o.take >= 0 ? "the desk running timed takes" : "the idle desk",
               (b.wall - a.wall) / 1e3, display.c_str(), own ? "an Xvfb of its own" : "$DISPLAY", o.warmUp);
   std::printf("  event loop          %s; sleep taken from %s\n", qPrintable(sleep.dispatcher()), sleep.how());
   if (s.size() < 3) {
@@ -407,12 +482,57 @@ void report(const Options& o, const std::string& display, bool own, const SleepC
               std::sqrt(keptVar / static_cast<double>(kept > 1 ? kept - 1 : 1)), off[off.size() / 2], far);
 }
 
+// The take show on the desk, the wing shown, the first take started; the
+// take timer's ticks and the chase mixer's are watched.
+void startTakes(velorix::Desk& desk, int fadeSeconds) {
+  velorix::testing::recordTakeShow(desk, {.fadeSeconds = fadeSeconds, .autoNext = true});
+  velorix::Playdesk& wing = desk.Playdesk();
+  wing.show();
+  auto take = wing.Timer2.onTimer;
+  wing.Timer2.onTimer = [take, &wing] {
+    const int target = wing.Fade_Target;
+    if (take) take();
+    TakeTicks::ticked(wing.Fade_Target != target);
+  };
+  auto mixer = wing.Timer3.onTimer;
+  wing.Timer3.onTimer = [mixer] {
+    TakeTicks::otherTimer();
+    if (mixer) mixer();
+  };
+  velorix::testing::startTimedTake(desk);
+}
+
+void reportTakes(int fadeSeconds) {
+  std::printf("  take timer ticks    takes of %d s, the main desk and the playback wing shown (%ld ticks left out:\n"
+              "                      another timer ran in their wakes)\n",
+              fadeSeconds, TakeTicks::skipped);
+  auto line = [](const char* what, std::vector<TakeTicks::Cost> v) {
+    if (v.empty()) {
+      std::printf("    %-18s none\n", what);
+      return;
+    }
+    auto at = [&v](double q) { return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))]; };
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.busy < b.busy; });
+    double cpu = 0, paints = 0;
+    for (const auto& c : v) {
+      cpu += c.cpu;
+      paints += static_cast<double>(c.paints);
+    }
+    const double n = static_cast<double>(v.size());
+    std::printf("    %-18s %zu ticks: busy median %.4f ms, 90th percentile %.4f ms, least %.4f ms, most %.4f ms;\n"
+                "                       CPU %.4f ms, %.1f paints a tick (means)\n",
+                what, v.size(), at(0.5).busy, at(0.9).busy, v.front().busy, v.back().busy, cpu / n, paints / n);
+  };
+  line("in mid-take", TakeTicks::midTake);
+  line("ending a take", TakeTicks::completing);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, &options)) {
-    std::fprintf(stderr, "usage: %s [--seconds N] [--warm-up N] [--own-xvfb] [--floor]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--seconds N] [--warm-up N] [--own-xvfb] [--floor] [--take T]\n", argv[0]);
     return 2;
   }
   OwnXvfb xvfb;
@@ -467,11 +587,13 @@ int main(int argc, char** argv) {
         return 1;
       }
       light.emplace(desk.Hoofdblad().Picture2, ticks);
+      if (options.take >= 0) startTakes(desk, options.take);
     }
     Sample first{}, last{};
     QObject context;
     QTimer::singleShot(static_cast<int>(options.warmUp * 1000), Qt::PreciseTimer, &context, [&] {
       paints.counting = true;
+      TakeTicks::recording = true;
       ticks.record(true);
       tickWakes_.reserve(1 << 16);
       SleepClock::tickWakeSamples = &tickWakes_;
@@ -479,6 +601,7 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(static_cast<int>((options.warmUp + options.seconds) * 1000), Qt::PreciseTimer, &context, [&] {
       last = sampleNow();
+      TakeTicks::recording = false;
       SleepClock::tickWakeSamples = nullptr;
       ticks.record(false);
       paints.counting = false;
@@ -488,6 +611,7 @@ int main(int argc, char** argv) {
     });
     status = QApplication::exec();
     report(options, display, own, sleep, ticks, paints, first, last);
+    if (options.take >= 0) reportTakes(options.take);
   }
   app.removeEventFilter(&paints);
   return status;

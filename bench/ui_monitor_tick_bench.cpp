@@ -3,7 +3,8 @@
 // their widgets dirty, and the repaint of the changed bars. Every one of
 // the bank's 144 bars changes on every tick (the worst case), unless the
 // argument says how many desk channels change (each drives 4 or 5 of the
-// bank's bars). Runs on the offscreen platform.
+// bank's bars). Runs on the offscreen platform unless QT_QPA_PLATFORM names
+// another (xcb under xvfb-run -a for X11).
 //
 //   BM_UiTickRepaintChanged/N  tick with N desk channels changing, then
 //                            the pending paint is done now (the event
@@ -113,7 +114,6 @@ BENCHMARK(BM_UiTickGrab)->Unit(benchmark::kMicrosecond);
 }  // namespace velorix
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");  // the numbers are the offscreen platform's
   velorix::testing::OffscreenApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "toolkit/label.h"
+#include "ui/renderer/desk_style.h"
 
 namespace velorix::ui {
 
@@ -14,6 +15,7 @@ QWidget* FrameBinder::createWidget(QWidget* parent) {
   auto* g = new QGroupBox(parent);
   g->setObjectName(qs(control()->fullName()));
   g->setFlat(false);
+  g->setStyle(DeskStyle::instance());  // frame and caption from a picture
   return g;
 }
 
@@ -23,8 +25,12 @@ void FrameBinder::applyColours() {
   QGroupBox* g = box();
   const Colour back = control()->backColour();
   const bool plain = back == colours::kButtonFace;
-  g->setAutoFillBackground(!plain);
   if (!plain) setRole(g, QPalette::Window, toQColor(back));
+  // One on the plain client area fills it in under its frame, the same
+  // colour: opaque, so that what changes inside it does not paint the
+  // client behind it again.
+  const bool fill = !plain || onPlainGround();
+  if (g->autoFillBackground() != fill) g->setAutoFillBackground(fill);
   if (control()->foreColour() != colours::kButtonText)
     setRole(g, QPalette::WindowText, toQColor(control()->foreColour()));
 }

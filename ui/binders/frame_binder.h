@@ -20,6 +20,7 @@ class FrameBinder : public Binder {
   QWidget* createWidget(QWidget* parent) override;
   void applyText() override;
   void applyColours() override;
+  void groundChanged() override { applyColours(); }
   bool clickOnRelease() const override { return true; }
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "toolkit/slider.h"
+#include "ui/renderer/desk_style.h"
 
 namespace velorix::ui {
 
@@ -27,8 +28,11 @@ QWidget* SliderBinder::createWidget(QWidget* parent) {
   if (m.style() == SliderStyle::ScrollBar) {
     // A vertical scroll bar already has its minimum at the top.
     s = new QScrollBar(o, parent);
+    s->setStyle(DeskStyle::instance());  // drawn from pictures
   } else {
     auto* fader = new QSlider(o, parent);
+    // A desk fader's slot and cap, painted by the desk's style.
+    fader->setStyle(DeskStyle::instance());
     if (o == Qt::Vertical) {
       fader->setInvertedAppearance(true);
       fader->setInvertedControls(true);
@@ -106,42 +110,15 @@ void SliderBinder::apply(Property what) {
   }
 }
 
-void SliderBinder::placed() {
-  auto* fader = qobject_cast<QSlider*>(slider());
-  if (!fader) return;
-  // A desk fader: a dark slot and a broad cap with a line across it, as
-  // wide as the fader allows.
-  const bool vertical = fader->orientation() == Qt::Vertical;
-  const int across = vertical ? fader->width() : fader->height();
-  const int cap = std::clamp(across - 6, 10, 30);
-  const int slot = 4;
-  const int overhang = (cap - slot) / 2;
-  const QString o = vertical ? "vertical" : "horizontal";
-  const QString capGradient = vertical
-      ? "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfbfb, stop:0.42 #d6d6d6, stop:0.43 #3c3c3c,"
-        " stop:0.57 #3c3c3c, stop:0.58 #d6d6d6, stop:1 #b4b4b4)"
-      : "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #fbfbfb, stop:0.42 #d6d6d6, stop:0.43 #3c3c3c,"
-        " stop:0.57 #3c3c3c, stop:0.58 #d6d6d6, stop:1 #b4b4b4)";
-  const QString size = vertical ? QString("height: 13px; margin: 0 -%1px;").arg(overhang)
-                                : QString("width: 13px; margin: -%1px 0;").arg(overhang);
-  const QString slotSize = vertical ? QString("width: %1px; margin: 7px 0;").arg(slot)
-                                    : QString("height: %1px; margin: 0 7px;").arg(slot);
-  setStyleSheetOf(fader, QString("QSlider::groove:%1 { background: #4a4a4a; border: 1px solid #2e2e2e;"
-                               " border-radius: 2px; %2 }"
-                               "QSlider::handle:%1 { background: %3; border: 1px solid #5c5c5c;"
-                               " border-radius: 2px; %4 }"
-                               "QSlider::handle:%1:focus { border: 1px solid palette(highlight); }"
-                               "QSlider::handle:%1:disabled { background: #e4e4e4; border: 1px solid #b0b0b0; }"
-                               "QSlider::groove:%1:disabled { background: #a8a8a8; border: 1px solid #909090; }")
-                           .arg(o, slotSize, capGradient, size));
-}
-
 void SliderBinder::applyColours() {
   // A fader on a coloured panel takes the panel's colour behind its track.
   const Colour back = control()->backColour();
   const bool plain = back == colours::kButtonFace;
-  widget()->setAutoFillBackground(!plain);
   if (!plain) setRole(widget(), QPalette::Window, toQColor(back));
+  // One on the plain client area fills it in, the same colour: opaque, so
+  // that moving it paints the fader alone.
+  const bool fill = !plain || onPlainGround();
+  if (widget()->autoFillBackground() != fill) widget()->setAutoFillBackground(fill);
 }
 
 }  // namespace velorix::ui

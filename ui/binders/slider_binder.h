@@ -27,11 +27,11 @@ class SliderBinder : public Binder {
   QWidget* createWidget(QWidget* parent) override;
   void apply(toolkit::Property what) override;
   void applyColours() override;
+  void groundChanged() override { applyColours(); }
   bool echoes(toolkit::Property p) const override { return p == toolkit::Property::Value; }
   void resync() override;
   bool holding() const override;
   bool keyPress(QKeyEvent* e) override;
-  void placed() override;
   bool clickOnRelease() const override { return true; }
 
  private:

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "toolkit/text_box.h"
+#include "ui/renderer/desk_style.h"
 #include "ui/renderer/window_view.h"
 
 namespace velorix::ui {
@@ -120,6 +121,8 @@ QWidget* TextBoxBinder::createWidget(QWidget* parent) {
       }
     };
     line_ = line;
+    line_->setStyle(DeskStyle::instance());  // its frame from a picture
+    line_->setBackgroundRole(QPalette::Window);  // what shows around the frame
     line_->setDragEnabled(false);
     // A user edit the filter let through (middle-button paste): the model's
     // text comes back.
@@ -234,6 +237,16 @@ void TextBoxBinder::applyColours() {
   QWidget* w = widget();
   setRole(w, QPalette::Base, toQColor(model()->backColour()));
   setRole(w, QPalette::Text, toQColor(model()->foreColour()));
+  groundChanged();
+}
+
+void TextBoxBinder::groundChanged() {
+  // A line edit on the plain client area fills in the corners its rounded
+  // frame leaves, in the client's colour: opaque, so that a new text paints
+  // the box alone.
+  if (!line_) return;
+  const bool fill = onPlainGround();
+  if (line_->autoFillBackground() != fill) line_->setAutoFillBackground(fill);
 }
 
 void TextBoxBinder::replaceSelection(const QString& insert) {

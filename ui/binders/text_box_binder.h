@@ -31,6 +31,7 @@ class TextBoxBinder : public Binder {
   void apply(toolkit::Property what) override;
   void applyText() override;
   void applyColours() override;
+  void groundChanged() override;
   bool echoes(toolkit::Property p) const override {
     return p == toolkit::Property::Text || p == toolkit::Property::Selection;
   }

@@ -99,9 +99,12 @@ void Binder::realize(QWidget* parent) {
 void Binder::place() {
   if (!control_ || !widget_) return;
   QWidget* parent = view_->parentFor(*control_);
-  if (parent && widget_->parentWidget() != parent) widget_->setParent(parent);
+  const bool moved = parent && widget_->parentWidget() != parent;
+  if (moved) widget_->setParent(parent);
   const QRect r = scale().rect(control_->geometry());
-  if (widget_->geometry() != r) widget_->setGeometry(r);
+  const QRect was = widget_->geometry();
+  if (was != r) widget_->setGeometry(r);
+  if (moved || was != r) groundMoved(was);
   // A widget not yet shown or hidden on purpose would come up with its
   // parent: it is told either way once.
   const bool visible = control_->visible();
@@ -112,6 +115,35 @@ void Binder::place() {
   if (placedSize_ == r.size()) return;
   placedSize_ = r.size();
   placed();
+}
+
+void Binder::groundMoved(const QRect& was) {
+  // This widget and those it covered or covers now.
+  QWidget* parent = widget_->parentWidget();
+  const QRect now = widget_->geometry();
+  for (const auto& b : view_->binders()) {
+    QWidget* w = b->widget();
+    if (!b->control() || !w || w->parentWidget() != parent) continue;
+    if (b.get() == this || w->geometry().intersects(was) || w->geometry().intersects(now)) b->groundChanged();
+  }
+}
+
+bool Binder::onPlainGround() const {
+  if (!widget_ || widget_->parentWidget() != view_->client()) return false;
+  const QPalette& p = widget_->palette();
+  const QBrush& b = p.brush(QPalette::Active, QPalette::Window);
+  if (!b.isOpaque() || p.brush(QPalette::Inactive, QPalette::Window) != b ||
+      p.brush(QPalette::Disabled, QPalette::Window) != b)
+    return false;
+  const QPalette& ground = view_->client()->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    if (ground.brush(g, view_->client()->backgroundRole()) != b) return false;
+  const QRect r = widget_->geometry();
+  for (QObject* o : view_->client()->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != widget_ && !w->isWindow() && w->geometry().intersects(r)) return false;
+  }
+  return true;
 }
 
 void Binder::takeFocus() {

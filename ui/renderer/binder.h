@@ -74,6 +74,15 @@ class Binder : public QObject, public toolkit::ControlObserver {
   virtual void applyFont();
   // The widget has been placed (size-dependent looks follow here).
   virtual void placed() {}
+  // Whether the widget may fill its rectangle with its window colour and
+  // so be drawn opaque: it lies on the window's client area, whose colour
+  // it is in every state, and no other control lies under or over it.
+  // It then shows the same pixels either way, and a change of it need not
+  // paint the client area behind it again.
+  bool onPlainGround() const;
+  // What lies around the widget changed (it or a neighbour moved): a
+  // widget that can be opaque looks again whether it may.
+  virtual void groundChanged() {}
   // Gives the widget the control's font, narrowed so that `caption` fits in
   // the widget's width less `margin` pixels.
   void fitFont(const QString& caption, int margin);
@@ -138,6 +147,9 @@ class Binder : public QObject, public toolkit::ControlObserver {
   void controlChanged(toolkit::Control& c, toolkit::Property what) override;
   void controlDestroyed(toolkit::Control& c) override;
   bool mouseEvent(QWidget* source, QMouseEvent* e);
+  // The widget was placed anew (it stood at `was`): it and the neighbours
+  // it left or reached hear of it.
+  void groundMoved(const QRect& was);
   // Shows the properties marked since the last time, in the order realize()
   // shows them; echoing ones wait while the operator acts or holds.
   void showChanges();

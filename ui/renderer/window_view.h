@@ -50,6 +50,8 @@ class WindowView : public QWidget, private toolkit::WindowObserver {
   // pass (they are bound once their constructors have run).
   Binder* binder(const toolkit::Control& c) const;
   QWidget* widget(const toolkit::Control& c) const;
+  // Every binder of the view, oldest first.
+  const std::vector<std::unique_ptr<Binder>>& binders() const { return binders_; }
   // Binds controls that were added after the view was built now.
   void bindPending();
 
